@@ -1,0 +1,74 @@
+#pragma once
+
+#include "OneBasedArray.h"
+#include "PlaneColors.h"
+
+#include <QString>
+
+#include <cstdint>
+
+constexpr int AngleCount = 360;
+
+// One radiation pattern: 360 received levels in dB, one per degree, with its
+// measurements and display state. The fields mirror the antenna file's plane
+// record, reserved values included.
+class TPlan {
+public:
+    bool Empty = false;
+    std::uint8_t Reserved = 0; // kept as read from a file, never used
+    QString DateTime;
+    float Attenuation = 0.0f;
+    float Data[AngleCount] = {};
+    float MSL = 0.0f;
+    std::uint32_t Reserved1 = 0; // written and read with the file, never used
+    std::uint32_t Reserved2 = 0;
+    std::int32_t MSP = 0;
+    float HalfPower1 = 0.0f;
+    float HalfPower2 = 0.0f;
+    bool Selected = false;
+    TColor Color = 0;
+    bool Visible = false;
+};
+
+using TPlans = OneBasedArray<TPlan, PlaneCount>;
+
+// One antenna: its file identity, four descriptive texts and eight owned planes.
+class TAntenna {
+public:
+    bool Modified = false;
+    bool Untitled = false;
+    bool Empty = false;
+    QString FileName;
+    bool ReadOnly = false;
+    QString AntennaType;
+    QString Description; // lines separated by CR LF
+    QString Author;
+    QString Comments; // lines separated by CR LF
+    TPlans Plans;
+    bool EHPlanes = false;
+    std::int32_t PlanCount = 0;
+
+    // A new record starts zeroed; every creator resets it at once.
+    static TAntenna* Create();
+    // Frees the record and its planes; harmless on no record.
+    static void Release(TAntenna* antenna);
+
+    // Back to an empty, untitled antenna named fileName for the given slot.
+    // owner is accepted for the callers' sake and not used.
+    void Reset(const void* owner, const QString& fileName, int slot);
+    // Gives the slot's used planes their colours from the plane colour table.
+    void AssignColors(int slot);
+
+    // Binary antenna file: 0 read, 1 not an antenna file, 2 read error.
+    int LoadFromFile(const QString& fileName);
+    // Exported text file: 0 read, 2 read error, 3 format error, 4 other failure.
+    int ImportText(const QString& fileName);
+};
+
+// Empties a plane: zero levels, MSL -30, no measurements, hidden, unselected.
+// The colour and the reserved byte stay.
+void ClearPlan(TPlan& plan);
+
+// Number of planes a slot uses: 1 for the acquisition slot, 2 for the E/H
+// folders (slots 2..5), 8 for the phased-array folders (slots 6 and 7).
+int UsedPlaneCount(int slot);

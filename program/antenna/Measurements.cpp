@@ -1,0 +1,89 @@
+#include "Measurements.h"
+
+#include "Rounding.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+void ApplyRunningMaximum(TPlan& plan, int index, float level) {
+    if (level > plan.MSL) {
+        plan.MSL = level;
+        plan.MSP = index;
+    }
+}
+
+void ScanMaximum(TPlan& plan) {
+    plan.MSL = -30.0f;
+    plan.MSP = 0;
+    for (int k = 0; k < AngleCount; ++k)
+        ApplyRunningMaximum(plan, k, plan.Data[k]);
+}
+
+namespace {
+
+// Drop from the maximum, held as a 32-bit float before differences are formed.
+float Drop(float level, float msl) {
+    return std::fabs(level - msl);
+}
+
+} // namespace
+
+void ComputeHalfPower(int msp, const float (&data)[AngleCount], float msl, float& halfPower1,
+                      float& halfPower2) {
+    float d[AngleCount];
+    std::copy(std::begin(data), std::end(data), d);
+    const int m = ((msp % AngleCount) + AngleCount) % AngleCount;
+
+    for (int i = m; i <= m + AngleCount; ++i) {
+        const int k = i % AngleCount;
+        if (Drop(d[k], msl) < 3.0f)
+            continue;
+        const int p = (i + AngleCount - 1) % AngleCount;
+        const float a = Drop(d[p], msl);
+        const float b = Drop(d[k], msl);
+        if (b - a == 0.0f)
+            continue;
+        halfPower1 = static_cast<float>(p + (3.0 - a) / (static_cast<double>(b) - a));
+        break;
+    }
+
+    for (int i = m + AngleCount; i >= m; --i) {
+        const int k = i % AngleCount;
+        if (Drop(d[k], msl) < 3.0f)
+            continue;
+        const int n = (i + 1) % AngleCount;
+        const float a = Drop(d[n], msl);
+        const float b = Drop(d[k], msl);
+        if (b - a == 0.0f)
+            continue;
+        halfPower2 = static_cast<float>(n - (3.0 - a) / (static_cast<double>(b) - a));
+        break;
+    }
+}
+
+int TableBeamwidth(float halfPower1, float halfPower2) {
+    return Round(static_cast<double>(halfPower1) - halfPower2 + 360.0) % 360;
+}
+
+int PrintedBeamwidth(float halfPower1, float halfPower2) {
+    return ModRound(360, static_cast<double>(halfPower1) - halfPower2 + 360.0);
+}
+
+QString FormatOneDecimal(double value) {
+    return QLocale().toString(value, 'f', 1);
+}
+
+QString TableBeamwidthText(const TPlan& plan) {
+    const int w = TableBeamwidth(plan.HalfPower1, plan.HalfPower2);
+    if (w == 0 || w >= 180)
+        return QStringLiteral("-");
+    return FormatOneDecimal(w);
+}
+
+QString PrintedBeamwidthText(const TPlan& plan) {
+    const int w = PrintedBeamwidth(plan.HalfPower1, plan.HalfPower2);
+    if (w == 0)
+        return QStringLiteral("-");
+    return QString::number(w);
+}

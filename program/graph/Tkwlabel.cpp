@@ -1,0 +1,5 @@
+#include "Tkwlabel.h"
+
+Kwlabel::Kwlabel(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignCenter);
+}

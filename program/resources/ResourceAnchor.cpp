@@ -1,0 +1,1 @@
+// The resources library carries only compiled-in data files.
