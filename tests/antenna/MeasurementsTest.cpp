@@ -114,8 +114,9 @@ TEST_F(MeasurementsTest, BeamwidthPresentations) {
         p.HalfPower1 = c.hp1;
         p.HalfPower2 = c.hp2;
         EXPECT_EQ(TableBeamwidthText(p), c.table) << c.hp1 << " " << c.hp2;
-        if (c.printed)
+        if (c.printed) {
             EXPECT_EQ(PrintedBeamwidthText(p), c.printed) << c.hp1 << " " << c.hp2;
+        }
     }
 }
 
