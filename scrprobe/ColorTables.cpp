@@ -1,0 +1,93 @@
+#include "ColorTables.h"
+
+#include <algorithm>
+
+namespace scrprobe {
+namespace {
+
+using PaletteNumbers = std::array<int, 16>;
+
+// Colour value of each lookup index: black, maroon, green, olive, navy, purple,
+// teal, silver, gray, red, lime, yellow, blue, fuchsia, aqua, white.
+constexpr std::array<uint32_t, 16> standardColors = {
+    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
+    0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+
+// Palette number of each lookup index on a 16-colour display: the display
+// palette puts silver after gray.
+constexpr PaletteNumbers displayPalette16 = {0, 1, 2, 3, 4, 5, 6, 8, 7, 9, 10, 11, 12, 13, 14, 15};
+
+// Place of each lookup index in the default 256-colour system palette: the
+// first eight at its start, the last eight at its end.
+constexpr PaletteNumbers systemPalette256 = {0,   1,   2,   3,   4,   5,   6,   7,
+                                             248, 249, 250, 251, 252, 253, 254, 255};
+
+constexpr uint32_t colorAtPaletteNumber(const PaletteNumbers& palette, int number) {
+    const auto found = std::find(palette.begin(), palette.end(), number);
+    if (found == palette.end()) {
+        throw "exclusive-or of two palette numbers leaves the sixteen colours";
+    }
+    return standardColors[found - palette.begin()];
+}
+
+// On a palette display the exclusive-or acts on palette numbers, so the
+// result is the colour found at the exclusive-or of the two numbers.
+constexpr ColorTable xorOfPaletteNumbers(const PaletteNumbers& palette) {
+    ColorTable table{};
+    for (std::size_t first = 0; first < 16; ++first) {
+        for (std::size_t second = 0; second < 16; ++second) {
+            table[first][second] = colorAtPaletteNumber(palette, palette[first] ^ palette[second]);
+        }
+    }
+    return table;
+}
+
+} // namespace
+
+int lookupIndex(uint32_t color) {
+    const auto found = std::find(standardColors.begin(), standardColors.end(), color);
+    return found == standardColors.end() ? 0 : static_cast<int>(found - standardColors.begin());
+}
+
+constexpr ColorTable xorTable16 = xorOfPaletteNumbers(displayPalette16);
+
+constexpr ColorTable xorTable256 = xorOfPaletteNumbers(systemPalette256);
+
+// Fixed results for 65536-colour displays: there the exclusive-or works on
+// 16-bit pixel values and does not keep to the sixteen colours.
+constexpr ColorTable xorTable65536 = {{
+    {{0x000000, 0x00007F, 0x007F00, 0x007F7F, 0x7F0000, 0x7F007F, 0x7F7F00, 0xC0C0C0, 0x7F7F7F,
+      0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF}}, // 0 black
+    {{0x00007F, 0x000000, 0x007F7F, 0x007F00, 0x7F007F, 0x7F0000, 0x7F7F7F, 0xC0C0C0, 0x7F7F00,
+      0x000080, 0x00FF7F, 0x00FF80, 0xFF007F, 0xFF0080, 0xFFFF7F, 0xFFFF80}}, // 1 maroon
+    {{0x007F00, 0x007F7F, 0x000000, 0x00007F, 0x7F7F00, 0x7F7F7F, 0x7F0000, 0xC0C0C0, 0x7F007F,
+      0x007FFF, 0x008000, 0x0080FF, 0xFF7F00, 0xFF7FFF, 0xFF8000, 0xFF80FF}}, // 2 green
+    {{0x007F7F, 0x007F00, 0x00007F, 0x000000, 0x7F7F7F, 0x7F7F00, 0x7F007F, 0xC0C0C0, 0x7F0000,
+      0x007F80, 0x00807F, 0x008080, 0xFF7F7F, 0xFF7F80, 0xFF807F, 0xFF8080}}, // 3 olive
+    {{0x7F0000, 0x7F007F, 0x7F7F00, 0x7F7F7F, 0x000000, 0x00007F, 0x007F00, 0xC0C0C0, 0x007F7F,
+      0x7F00FF, 0x7FFF00, 0x7FFFFF, 0x800000, 0x8000FF, 0x80FF00, 0x80FFFF}}, // 4 navy
+    {{0x7F007F, 0x7F0000, 0x7F7F7F, 0x7F7F00, 0x00007F, 0x000000, 0x007F7F, 0xC0C0C0, 0x007F00,
+      0x7F0080, 0x7FFF7F, 0x7FFF80, 0x80007F, 0x800080, 0x80FF7F, 0x80FF80}}, // 5 purple
+    {{0x7F7F00, 0x7F7F7F, 0x7F0000, 0x7F007F, 0x007F00, 0x007F7F, 0x000000, 0xC0C0C0, 0x00007F,
+      0x7F7FFF, 0x7F8000, 0x7F80FF, 0x807F00, 0x807FFF, 0x808000, 0x8080FF}}, // 6 teal
+    {{0xC0C0C0, 0xBFBFC0, 0xBFC0BF, 0xBFC0C0, 0xC0BFBF, 0xC0BFC0, 0xC0C0BF, 0x000000, 0xC0C0C0,
+      0xBFBF40, 0xBF40BF, 0xBF4040, 0x40BFBF, 0x40BF40, 0x4040BF, 0x404040}}, // 7 silver
+    {{0x7F7F7F, 0x7F7F00, 0x7F007F, 0x7F0000, 0x007F7F, 0x007F00, 0x00007F, 0xC0C0C0, 0x000000,
+      0x7F7F80, 0x7F807F, 0x7F8080, 0x807F7F, 0x807F80, 0x80807F, 0x808080}}, // 8 gray
+    {{0x0000FF, 0x000080, 0x007FFF, 0x007F80, 0x7F00FF, 0x7F0080, 0x7F7FFF, 0xBFBF40, 0x7F7F7F,
+      0x000000, 0x00FFFF, 0x00FF00, 0xFF00FF, 0xFF0000, 0xFFFFFF, 0xFFFF00}}, // 9 red
+    {{0x00FF00, 0x00FF7F, 0x008000, 0x00807F, 0x7FFF00, 0x7FFF7F, 0x7F8000, 0xBF40BF, 0x7F7F7F,
+      0x00FFFF, 0x000000, 0x0000FF, 0xFFFF00, 0xFFFFFF, 0xFF0000, 0xFF00FF}}, // 10 lime
+    {{0x00FFFF, 0x00FF80, 0x0080FF, 0x008080, 0x7FFFFF, 0x7FFF80, 0x7F80FF, 0xBF4040, 0x7F7F7F,
+      0x00FF00, 0x00FFFF, 0x000000, 0xFFFFFF, 0xFFFF00, 0xFF00FF, 0xFF0000}}, // 11 yellow
+    {{0xFF0000, 0xFF007F, 0xFF7F00, 0xFF7F7F, 0x800000, 0x80007F, 0x807F00, 0x40BFBF, 0x7F7F7F,
+      0xFF00FF, 0x00FF00, 0x0000FF, 0x000000, 0x0000FF, 0x00FF00, 0x00FFFF}}, // 12 blue
+    {{0xFF00FF, 0xFF0080, 0xFF7FFF, 0xFF7F80, 0x8000FF, 0x800080, 0x807FFF, 0x40BF40, 0x7F7F7F,
+      0xFF0000, 0xFFFFFF, 0xFFFF00, 0x0000FF, 0x000000, 0x00FFFF, 0x00FF00}}, // 13 fuchsia
+    {{0xFFFF00, 0xFFFF7F, 0xFF8000, 0xFF807F, 0x80FF00, 0x80FF7F, 0x808000, 0x4040BF, 0x7F7F7F,
+      0xFFFFFF, 0xFF0000, 0xFF00FF, 0x00FF00, 0x00FFFF, 0x000000, 0x0000FF}}, // 14 aqua
+    {{0xFFFFFF, 0xFFFF80, 0xFF80FF, 0xFF8080, 0x80FFFF, 0x80FF80, 0x8080FF, 0x404040, 0x7F7F7F,
+      0xFFFF00, 0xFF00FF, 0xFF0000, 0x00FFFF, 0x00FF00, 0x0000FF, 0x000000}}, // 15 white
+}};
+
+} // namespace scrprobe
