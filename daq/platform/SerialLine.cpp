@@ -1,0 +1,111 @@
+#include "SerialLine.h"
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <thread>
+#include <unistd.h>
+
+namespace daq {
+
+namespace {
+
+// The line needs a moment after its settings change before bytes move reliably.
+constexpr auto SettleTime = std::chrono::milliseconds(60);
+
+bool deviceGone(int error) {
+    return error == EIO || error == ENXIO || error == ENODEV || error == EBADF;
+}
+
+void setLinkSettings(termios& settings) {
+    cfmakeraw(&settings);
+    cfsetispeed(&settings, B19200);
+    cfsetospeed(&settings, B19200);
+    settings.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
+    settings.c_cflag |= CS8 | CREAD | CLOCAL;
+    settings.c_iflag &= ~(IXON | IXOFF | IXANY);
+    settings.c_cc[VMIN] = 0;
+    settings.c_cc[VTIME] = 0;
+}
+
+} // namespace
+
+SerialLine::~SerialLine() {
+    close();
+}
+
+bool SerialLine::open(const std::string& path) {
+    close();
+    fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    termios settings{};
+    if (::ioctl(fd, TIOCEXCL) != 0 || ::tcgetattr(fd, &SavedSettings) != 0) {
+        ::close(fd);
+        fd = -1;
+        return false;
+    }
+    settings = SavedSettings;
+    setLinkSettings(settings);
+    if (::tcsetattr(fd, TCSANOW, &settings) != 0) {
+        ::ioctl(fd, TIOCNXCL);
+        ::close(fd);
+        fd = -1;
+        return false;
+    }
+    // A pseudo-terminal has no modem lines and refuses this; that is harmless.
+    int lines = TIOCM_DTR | TIOCM_RTS;
+    ::ioctl(fd, TIOCMBIC, &lines);
+    std::this_thread::sleep_for(SettleTime);
+    ::tcflush(fd, TCIOFLUSH);
+    return true;
+}
+
+void SerialLine::close() {
+    if (fd < 0) {
+        return;
+    }
+    ::tcsetattr(fd, TCSANOW, &SavedSettings);
+    std::this_thread::sleep_for(SettleTime);
+    ::ioctl(fd, TIOCNXCL);
+    ::close(fd);
+    fd = -1;
+}
+
+SerialLine::Result SerialLine::read(std::uint8_t& byte, int waitMs) {
+    return transfer(byte, POLLIN, waitMs);
+}
+
+SerialLine::Result SerialLine::write(std::uint8_t byte, int waitMs) {
+    return transfer(byte, POLLOUT, waitMs);
+}
+
+// One attempt to move a byte; when the device is not ready at once, one wait
+// of at most waitMs and a second attempt.
+SerialLine::Result SerialLine::transfer(std::uint8_t& byte, short event, int waitMs) {
+    if (fd < 0) {
+        return Result::Failed;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const ssize_t moved = event == POLLIN ? ::read(fd, &byte, 1) : ::write(fd, &byte, 1);
+        if (moved == 1) {
+            return Result::Done;
+        }
+        if (moved < 0 && deviceGone(errno)) {
+            return Result::Lost;
+        }
+        if (moved < 0 && errno != EAGAIN && errno != EINTR) {
+            return Result::Failed;
+        }
+        if (attempt == 0) {
+            pollfd waiting{fd, event, 0};
+            ::poll(&waiting, 1, waitMs);
+        }
+    }
+    return Result::Pending;
+}
+
+} // namespace daq
