@@ -1,0 +1,127 @@
+// benchsim: the simulated acquisition module on a pseudo-terminal. It prints
+// the device path to give the library (ORBITSCAN_DAQ_DEVICE) and serves until
+// interrupted.
+#include "Calibration.h"
+#include "Detector.h"
+#include "Module.h"
+#include "PatternFile.h"
+#include "PatternModel.h"
+#include "Positioner.h"
+#include "SerialModuleServer.h"
+#include "ShippedCalibration.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct Settings {
+    std::string pattern = "horn";
+    double speed = 6.0;
+    double noise = 0.0;
+    unsigned seed = 1;
+    bool pace = false;
+    std::string calibration;
+    std::string writeCalibration;
+};
+
+const char Usage[] =
+    "usage: benchsim [options]\n"
+    "  --pattern horn|dipole|yagi|FILE.txt  antenna under test (default horn)\n"
+    "  --speed DEG_PER_S                    positioner speed (default 6)\n"
+    "  --noise DB                           detector noise, standard deviation (default 0)\n"
+    "  --seed N                             noise seed (default 1)\n"
+    "  --pace                               move bytes at the pace of 19200 baud\n"
+    "  --calibration FILE                   detector calibration (default: the shipped one)\n"
+    "  --write-calibration FILE             write the shipped calibration and exit\n";
+
+bool parse(int argc, char** argv, Settings& settings) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (option == "--pace") {
+            settings.pace = true;
+        } else if (option == "--pattern" && hasValue) {
+            settings.pattern = argv[++i];
+        } else if (option == "--speed" && hasValue) {
+            settings.speed = std::atof(argv[++i]);
+        } else if (option == "--noise" && hasValue) {
+            settings.noise = std::atof(argv[++i]);
+        } else if (option == "--seed" && hasValue) {
+            settings.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (option == "--calibration" && hasValue) {
+            settings.calibration = argv[++i];
+        } else if (option == "--write-calibration" && hasValue) {
+            settings.writeCalibration = argv[++i];
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::unique_ptr<sim::PatternModel> pattern(const std::string& name) {
+    if (auto builtIn = sim::makeBuiltInPattern(name)) {
+        return builtIn;
+    }
+    if (const auto levels = sim::readTextPattern(name)) {
+        return std::make_unique<sim::TabulatedPattern>(*levels);
+    }
+    return nullptr;
+}
+
+double steadyMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Settings settings;
+    if (!parse(argc, argv, settings)) {
+        std::cerr << Usage;
+        return 2;
+    }
+    if (!settings.writeCalibration.empty()) {
+        return sim::writeCalibration(settings.writeCalibration, sim::shippedCalibration()) ? 0 : 1;
+    }
+    daq::Calibration calibration = sim::shippedCalibration();
+    if (!settings.calibration.empty()) {
+        daq::readCalibration(settings.calibration.c_str(), calibration);
+    }
+    auto antenna = pattern(settings.pattern);
+    if (!antenna) {
+        std::cerr << "benchsim: no pattern \"" << settings.pattern << "\"\n" << Usage;
+        return 2;
+    }
+    sim::Module module(std::move(antenna),
+                       sim::Detector(calibration, settings.noise, settings.seed),
+                       sim::Positioner(settings.speed), steadyMs);
+
+    // Block the stop signals before the server thread starts, so that only
+    // the wait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    sim::SerialModuleServer server(module, {settings.pace});
+    if (!server.isOpen()) {
+        std::cerr << "benchsim: cannot open a pseudo-terminal\n";
+        return 1;
+    }
+    std::cout << server.devicePath() << std::endl;
+    std::cerr << "benchsim: module on " << server.devicePath() << "; run the program with "
+              << "ORBITSCAN_DAQ_DEVICE=" << server.devicePath() << " (Ctrl+C ends)\n";
+    server.start();
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    return 0;
+}

@@ -1,0 +1,1 @@
+ORBITSCAN simulated bench: placeholder for the module reset program.
