@@ -6,6 +6,7 @@
 #include "DetectorLevel.h"
 #include "General/KWParPortAnt.h"
 #include "KWUsbPortAnt.h"
+#include "ModuleProtocol.h"
 
 #include <cmath>
 #include <cstdint>
@@ -15,20 +16,13 @@
 namespace {
 
 using namespace daq;
+using namespace daq::protocol;
 
 constexpr int ParallelLink = 0;
 constexpr int UsbLink = 1;
 constexpr int DeviceTries = 5;
 constexpr double FastTimeoutMs = 500;
 constexpr char CalibrationFile[] = "detector.dat";
-
-constexpr std::uint8_t ReadCommand = 0x40;
-constexpr std::uint8_t PauseCommand = 0x50;
-constexpr std::uint8_t MotorRunCommand = 0x60;
-constexpr std::uint8_t MotorStopCommand = 0x71;
-constexpr std::uint8_t AttenuatorCommand = 0x80;
-constexpr std::uint8_t BeepCommand = 0x88;
-constexpr int ReadingBytes = 5;
 
 struct Library {
     int LinkType = ParallelLink;

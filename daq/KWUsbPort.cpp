@@ -1,15 +1,12 @@
 #include "KWUsbPort.h"
 
+#include "ModuleProtocol.h"
 #include "platform/Deadline.h"
 #include "platform/UsbBridgeLookup.h"
 
 namespace daq {
 
-namespace {
-constexpr std::uint8_t SyncByte = 0x1D;
-constexpr std::uint8_t StartCommand = 0x30;
-constexpr std::uint8_t ResetByte = 0xFF;
-} // namespace
+using namespace protocol;
 
 int KWUsbPort::ResetLink() {
     SendByte(ResetByte);

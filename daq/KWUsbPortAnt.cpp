@@ -1,10 +1,9 @@
 #include "KWUsbPortAnt.h"
 
+#include "ModuleProtocol.h"
 namespace daq {
 
-namespace {
-constexpr std::uint8_t Acknowledge = 0x10;
-} // namespace
+using namespace protocol;
 
 int KWUsbPortAnt::SendByte(std::uint8_t value) {
     if (!Handle.isOpen()) {

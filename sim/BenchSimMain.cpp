@@ -9,8 +9,8 @@
 #include "Positioner.h"
 #include "SerialModuleServer.h"
 #include "ShippedCalibration.h"
+#include "platform/Deadline.h"
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -75,11 +75,6 @@ std::unique_ptr<sim::PatternModel> pattern(const std::string& name) {
     return nullptr;
 }
 
-double steadyMs() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -102,7 +97,7 @@ int main(int argc, char** argv) {
     }
     sim::Module module(std::move(antenna),
                        sim::Detector(calibration, settings.noise, settings.seed),
-                       sim::Positioner(settings.speed), steadyMs);
+                       sim::Positioner(settings.speed), [] { return daq::steadyClock().nowMs(); });
 
     // Block the stop signals before the server thread starts, so that only
     // the wait below receives them.

@@ -1,18 +1,9 @@
 #include "Module.h"
 
+#include "ModuleProtocol.h"
 namespace sim {
 
-namespace {
-constexpr std::uint8_t TransferCommand = 0x20;
-constexpr std::uint8_t StartCommand = 0x30;
-constexpr std::uint8_t ReadCommand = 0x40;
-constexpr std::uint8_t PauseCommand = 0x50;
-constexpr std::uint8_t MotorRunCommand = 0x60;
-constexpr std::uint8_t MotorStopCommand = 0x71;
-constexpr std::uint8_t AttenuatorCommand = 0x80;
-constexpr std::uint8_t BeepCommand = 0x88;
-constexpr std::uint8_t ResetByte = 0xFF;
-} // namespace
+using namespace daq::protocol;
 
 Module::Module(std::unique_ptr<PatternModel> pattern, Detector detector, Positioner positioner,
                Clock clock)

@@ -1,13 +1,12 @@
 #include "ParallelRegisterModel.h"
 
+#include "ModuleProtocol.h"
 namespace sim {
+
+using namespace daq::protocol;
 
 namespace {
 constexpr daq::HwHandle ModelHandle = 1;
-constexpr std::uint8_t Strobe = 0x10;       // data register: the PC's strobe
-constexpr std::uint8_t ModuleStrobe = 0x80; // status register: the module's strobe
-constexpr std::uint8_t SyncByte = 0x1D;
-constexpr std::uint8_t SyncStatus = 0x68;
 constexpr int StatusOffset = 1;
 
 std::uint8_t onStatusLines(std::uint8_t nibble) {

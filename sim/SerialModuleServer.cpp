@@ -1,5 +1,7 @@
 #include "SerialModuleServer.h"
 
+#include "ModuleProtocol.h"
+#include "platform/Deadline.h"
 #include <algorithm>
 #include <chrono>
 #include <poll.h>
@@ -7,17 +9,13 @@
 
 namespace sim {
 
+using namespace daq::protocol;
+
 namespace {
-constexpr std::uint8_t SyncByte = 0x1D;
-constexpr std::uint8_t Acknowledge = 0x10;
 constexpr int PollMs = 50;
 // How long the module waits for the rest of a command before it drops it.
 constexpr int CommandPatienceMs = 1000;
 
-double steadyMs() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
 } // namespace
 
 SerialModuleServer::SerialModuleServer(Module& module, Options options)
@@ -60,7 +58,7 @@ void SerialModuleServer::waitForWire() {
     if (!options.pace) {
         return;
     }
-    wireFreeMs = std::max(steadyMs(), wireFreeMs) + ByteTimeMs;
+    wireFreeMs = std::max(daq::steadyClock().nowMs(), wireFreeMs) + ByteTimeMs;
     std::this_thread::sleep_until(
         std::chrono::steady_clock::time_point(std::chrono::duration_cast<std::chrono::nanoseconds>(
             std::chrono::duration<double, std::milli>(wireFreeMs))));
@@ -72,8 +70,8 @@ std::optional<std::uint8_t> SerialModuleServer::read(std::stop_token stop, int p
         lookahead.reset();
         return byte;
     }
-    const double giveUpMs = steadyMs() + patienceMs;
-    while (!stop.stop_requested() && (patienceMs < 0 || steadyMs() < giveUpMs)) {
+    const double giveUpMs = daq::steadyClock().nowMs() + patienceMs;
+    while (!stop.stop_requested() && (patienceMs < 0 || daq::steadyClock().nowMs() < giveUpMs)) {
         pollfd waiting{terminal.masterFd(), POLLIN, 0};
         if (::poll(&waiting, 1, PollMs) <= 0) {
             continue;

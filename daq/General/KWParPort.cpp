@@ -1,5 +1,6 @@
 #include "KWParPort.h"
 
+#include "../ModuleProtocol.h"
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -7,13 +8,9 @@
 
 namespace daq {
 
+using namespace protocol;
+
 namespace {
-constexpr std::uint8_t SyncByte = 0x1D;
-constexpr std::uint8_t SyncStatusMask = 0xF8;
-constexpr std::uint8_t SyncStatus = 0x68;
-constexpr std::uint8_t TransferCommand = 0x20;
-constexpr std::uint8_t StartCommand = 0x30;
-constexpr std::uint8_t ResetByte = 0xFF;
 constexpr double ShortestTimeoutMs = 5000;
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "KWParPortAnt.h"
 
+#include "../ModuleProtocol.h"
 #include "../platform/MessageBox.h"
 
 #include <algorithm>
@@ -7,10 +8,9 @@
 
 namespace daq {
 
+using namespace protocol;
+
 namespace {
-constexpr std::uint8_t Strobe = 0x10;       // data register: the PC's strobe line
-constexpr std::uint8_t ModuleStrobe = 0x80; // status register: the module's strobe line
-constexpr std::uint8_t NibbleLines = 0x78;  // status register bits 3..6
 constexpr int Reads = 10;
 } // namespace
 

@@ -4,9 +4,9 @@
 #include "PatternModel.h"
 #include "Positioner.h"
 #include "ShippedCalibration.h"
+#include "platform/Deadline.h"
 #include "platform/UsbBridgeLookup.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -24,14 +24,8 @@ ParallelBench::ParallelBench(int device)
     model.attach(module.get());
 }
 
-namespace {
-double steadyMs() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-} // namespace
-
-SerialBench::SerialBench() : module(makeModule(steadyMs)), server(*module, {}) {
+SerialBench::SerialBench()
+    : module(makeModule([] { return daq::steadyClock().nowMs(); })), server(*module, {}) {
     EXPECT_TRUE(server.isOpen());
     ::setenv(daq::DeviceVariable, server.devicePath().c_str(), 1);
     server.start();
