@@ -2,8 +2,51 @@
 
 #include "antenna/Antenna.h"
 
+#include <QIODevice>
 #include <QString>
 
+#include <optional>
+
+// Results of the file procedures: loads return FileOk, FileNotAntenna or
+// FileReadError, text imports FileOk, FileReadError, FileFormatError or
+// FileOtherFailure; writers return FileOk or FileWriteFailed.
+enum FileResult : int {
+    FileOk = 0,
+    FileNotAntenna = 1,
+    FileWriteFailed = 1,
+    FileReadError = 2,
+    FileFormatError = 3,
+    FileOtherFailure = 4,
+    // The load stopped on a damaged number and has already told the user why.
+    FileLoadAbandoned = 5,
+};
+
+// First string of every antenna data file this program writes, and first line
+// of its text exports.
+inline constexpr char CurrentFileMagic[] = "Kor-Wave ORBITSCAN File 1.2";
+
+// A file string is a signed 16-bit little-endian byte count, 0..32767, then
+// that many bytes of CP1252 text without a terminator.
+
+// Reads one file string; nothing when the count is negative or larger than
+// what is left on the device, or the device ends early.
+std::optional<QString> ReadFileString(QIODevice& stream);
+
+// Writes one file string; false when the text needs more than 32767 bytes or
+// the device takes fewer bytes than given.
+bool WriteFileString(QIODevice& stream, const QString& text);
+
+// Reads an antenna data file of any known version from stream into a record
+// just reset for its slot. Shows the conversion notice for the oldest layout.
+// The file identity (FileName, ReadOnly, Untitled) is LoadFromFile's.
+int ReadAntennaStream(TAntenna& antenna, QIODevice& stream);
+
+// Writes antenna in the current layout: magic, four texts, eight plane
+// records. False when a text is too long or a write fails.
+bool WriteAntennaStream(const TAntenna& antenna, QIODevice& stream);
+
 // Writes the antenna as a binary antenna data file of the current version.
-// 0 = written; any other value = the file could not be written.
+// 0 = written; any other value = the file could not be written. The file is
+// replaced only once it is complete, so a failed save keeps the previous file.
+// On success the antenna is no longer Untitled nor Modified.
 int SaveAntennaFile(TAntenna* antenna, const QString& fileName);

@@ -1,0 +1,199 @@
+#include "AntennaText.h"
+
+#include "AntennaFile.h"
+#include "Cp1252.h"
+#include "Measurements.h"
+#include "NumberText.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+const QString LineBreak = QStringLiteral("\r\n");
+
+// Index of the first line beginning with prefix, ignoring case; -1 if none.
+qsizetype FindLine(const QStringList& lines, QStringView prefix) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(prefix, Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
+// Lines from `from` up to the first empty one, each followed by CR LF. A block
+// that runs past the last line is damage.
+std::optional<QString> ReadBlock(const QStringList& lines, qsizetype from) {
+    QString block;
+    for (qsizetype i = from;; ++i) {
+        if (i >= lines.size())
+            return std::nullopt;
+        if (lines[i].isEmpty())
+            return block;
+        block += lines[i] + LineBreak;
+    }
+}
+
+// Plane of an attenuation line's label: E, H (any case) or a digit 1..8.
+int PlaneOfLabel(QChar label) {
+    const QChar upper = label.toUpper();
+    if (upper == u'E')
+        return 1;
+    if (upper == u'H')
+        return 2;
+    if (label >= u'1' && label <= u'8')
+        return label.unicode() - u'0';
+    return 0;
+}
+
+// One "P - <label> - attenuation : <number>" line per plane column. A number
+// that does not convert is a format error on a numbered line and another
+// failure on an E or H line.
+int ReadAttenuations(const QStringList& lines, qsizetype first, TAntenna& antenna) {
+    const QString prefix = QStringLiteral("P - ");
+    const QString key = QStringLiteral(" - attenuation : ");
+    for (qsizetype i = first;; ++i) {
+        if (i >= lines.size())
+            return FileOtherFailure;
+        const QString& line = lines[i];
+        if (line.isEmpty())
+            return FileOk;
+        const QStringView rest = QStringView(line).sliced(prefix.size());
+        const int plane = rest.isEmpty() ? 0 : PlaneOfLabel(rest[0]);
+        if (plane == 0)
+            return FileFormatError;
+        const qsizetype at = line.indexOf(key, 0, Qt::CaseInsensitive);
+        const std::optional<float> value =
+            at < 0 ? std::nullopt : ParseLocaleFloat(QStringView(line).sliced(at + key.size()));
+        if (!value)
+            return rest[0].isDigit() ? FileFormatError : FileOtherFailure;
+        antenna.Plans[plane].Attenuation = *value;
+    }
+}
+
+// Columns of the level table, from the header's first label: "E" gives the
+// two planes of an E/H antenna, "1" the eight patterns; 0 for anything else.
+int ColumnCount(const QString& header) {
+    const QStringList fields = header.split(u'\t');
+    if (fields.size() < 2)
+        return 0;
+    if (fields[1] == u"E")
+        return 2;
+    if (fields[1] == u"1")
+        return PlaneCount;
+    return 0;
+}
+
+// Row of angle a: the text after the first "a<tab>" of the line, split at
+// tabs into one level per column, the last taking the rest of the line.
+bool ReadRow(const QString& line, int angle, int columns, TAntenna& antenna) {
+    const QString key = QString::number(angle) + u'\t';
+    const qsizetype at = line.indexOf(key);
+    if (at < 0)
+        return false;
+    QStringView rest = QStringView(line).sliced(at + key.size());
+    for (int column = 1; column <= columns; ++column) {
+        QStringView field = rest;
+        if (column < columns) {
+            const qsizetype tab = rest.indexOf(u'\t');
+            if (tab < 0)
+                return false;
+            field = rest.first(tab);
+            rest = rest.sliced(tab + 1);
+        }
+        const std::optional<float> level = ParseLocaleFloat(field);
+        if (!level)
+            return false;
+        antenna.Plans[column].Data[angle] = *level;
+    }
+    return true;
+}
+
+int ReadLevels(const QStringList& lines, TAntenna& antenna) {
+    const qsizetype header = FindLine(lines, u"Angle");
+    if (header < 0)
+        return FileFormatError;
+    const int columns = ColumnCount(lines[header]);
+    if (columns == 0)
+        return FileFormatError;
+    antenna.EHPlanes = columns == 2;
+    for (int angle = 0; angle < AngleCount; ++angle) {
+        const qsizetype row = header + 1 + angle;
+        if (row >= lines.size() || !ReadRow(lines[row], angle, columns, antenna))
+            return FileFormatError;
+    }
+    return FileOk;
+}
+
+// A plane with any level other than 0 holds a pattern; every plane gets its
+// measurements from its levels.
+void TakePatterns(TAntenna& antenna) {
+    antenna.PlanCount = 0;
+    for (TPlan& plan : antenna.Plans) {
+        const bool hasLevel =
+            std::any_of(std::begin(plan.Data), std::end(plan.Data), [](float v) { return v != 0; });
+        if (hasLevel) {
+            plan.Empty = false;
+            plan.Visible = true;
+            ++antenna.PlanCount;
+        }
+    }
+    if (antenna.PlanCount != 0)
+        antenna.Empty = false;
+    for (TPlan& plan : antenna.Plans) {
+        ScanMaximum(plan);
+        ComputeHalfPower(plan.MSP, plan.Data, plan.MSL, plan.HalfPower1, plan.HalfPower2);
+    }
+}
+
+int ImportLines(const QStringList& lines, TAntenna& antenna) {
+    const QString typeKey = QStringLiteral("Antenna Type : ");
+    if (const qsizetype i = FindLine(lines, typeKey); i >= 0)
+        antenna.AntennaType = lines[i].sliced(typeKey.size());
+
+    if (const qsizetype i = FindLine(lines, u"Description"); i >= 0) {
+        const std::optional<QString> description = ReadBlock(lines, i + 1);
+        if (!description)
+            return FileOtherFailure;
+        antenna.Description = *description;
+    }
+
+    const QString authorKey = QStringLiteral("Author : ");
+    if (const qsizetype i = FindLine(lines, authorKey); i >= 0)
+        antenna.Author = lines[i].sliced(authorKey.size());
+
+    const QString commentsKey = QStringLiteral("Comments : ");
+    if (const qsizetype i = FindLine(lines, commentsKey); i >= 0) {
+        const std::optional<QString> more = ReadBlock(lines, i + 1);
+        if (!more)
+            return FileOtherFailure;
+        antenna.Comments = lines[i].sliced(commentsKey.size()) + LineBreak + *more;
+    }
+
+    if (const qsizetype i = FindLine(lines, u"P - "); i >= 0) {
+        if (const int result = ReadAttenuations(lines, i, antenna); result != FileOk)
+            return result;
+    }
+
+    if (const int result = ReadLevels(lines, antenna); result != FileOk)
+        return result;
+    TakePatterns(antenna);
+    return FileOk;
+}
+
+} // namespace
+
+int ImportTextStream(TAntenna& antenna, QIODevice& stream) {
+    return ImportLines(SplitTextLines(FromCp1252(stream.readAll())), antenna);
+}
+
+int TAntenna::ImportText(const QString& fileName) {
+    FileName = fileName;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileOtherFailure;
+    const int result = ImportTextStream(*this, file);
+    return file.error() == QFileDevice::NoError ? result : FileReadError;
+}

@@ -1,0 +1,74 @@
+#include "OpenAntenna.h"
+
+#include "AntennaFile.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgramFolder.h"
+#include "settings/Textes.h"
+
+namespace {
+
+int MessageOfResult(int result) {
+    switch (result) {
+    case FileNotAntenna:
+        return 259;
+    case FileReadError:
+        return 260;
+    case FileFormatError:
+        return 267;
+    case FileOtherFailure:
+        return 268;
+    default:
+        return 0;
+    }
+}
+
+void Warn(const QString& text) {
+    MessageBox(text, Text(250), MB_OK | MB_ICONWARNING);
+}
+
+// A phased-array message: the file name, two carriage returns and the text.
+void WarnPhasedArray(const QString& fileName, int message) {
+    Warn(fileName + QStringLiteral("\r\r") + Text(message));
+}
+
+bool IsTextFileName(const QString& fileName) {
+    return fileName.right(3).compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString ReadFailureMessage(const QString& fileName, int result) {
+    const int message = MessageOfResult(result);
+    if (message == 0)
+        return QString();
+    return fileName + u'\r' + Text(message);
+}
+
+std::unique_ptr<TAntenna> ReadAntennaForSlot(const QString& fileName, int slot) {
+    std::unique_ptr<TAntenna> antenna(TAntenna::Create());
+    antenna->Reset(nullptr, ProgramFile(QStringLiteral("Tempo.ant")), slot);
+    const int result =
+        IsTextFileName(fileName) ? antenna->ImportText(fileName) : antenna->LoadFromFile(fileName);
+    if (result == FileOk)
+        return antenna;
+    if (const QString message = ReadFailureMessage(fileName, result); !message.isEmpty())
+        Warn(message);
+    return nullptr;
+}
+
+int ChooseTargetSlot(TAntenna& antenna, const QString& fileName, int slot, int tabIndex,
+                     bool slot6Empty, bool slot7Empty) {
+    const bool twoPlaneTab = tabIndex == 0 || tabIndex == 1;
+    if (!twoPlaneTab || antenna.PlanCount <= 2)
+        return slot;
+    antenna.EHPlanes = false;
+    WarnPhasedArray(fileName, 265);
+    for (const auto& [folderSlot, empty] : {std::pair{6, slot6Empty}, std::pair{7, slot7Empty}}) {
+        if (empty) {
+            antenna.AssignColors(folderSlot);
+            return folderSlot;
+        }
+    }
+    WarnPhasedArray(fileName, 266);
+    return 0;
+}
