@@ -1,0 +1,66 @@
+#include "Calibration.h"
+#include "BenchFixtures.h"
+
+#include <bit>
+#include <cstdint>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+std::string littleEndian(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    return {static_cast<char>(bits), static_cast<char>(bits >> 8), static_cast<char>(bits >> 16),
+            static_cast<char>(bits >> 24)};
+}
+
+// Coefficients a9..a0 holding their own order, then steps (i, -i) for the first `steps` steps.
+std::string calibrationBody(int steps) {
+    std::string body;
+    for (int order = 9; order >= 0; --order) {
+        body += littleEndian(static_cast<float>(order));
+    }
+    for (int i = 0; i < steps; ++i) {
+        body += littleEndian(static_cast<float>(i)) + littleEndian(static_cast<float>(-i));
+    }
+    return body;
+}
+
+struct CalibrationFile : ::testing::Test {
+    testbench::WorkFolder folder;
+    daq::Calibration calibration;
+
+    void SetUp() override {
+        calibration.Coefficients.fill(7);
+        calibration.CalibrationTable.fill({7, 7});
+    }
+    void read(const std::string& content) {
+        std::ofstream("detector.dat", std::ios::binary) << content;
+        daq::readCalibration("detector.dat", calibration);
+    }
+};
+
+TEST_F(CalibrationFile, MissingFileChangesNothing) {
+    daq::readCalibration("detector.dat", calibration);
+    EXPECT_EQ(calibration.Coefficients[0], 7);
+    EXPECT_EQ(calibration.CalibrationTable[49].StepCorrection, 7);
+}
+
+TEST_F(CalibrationFile, HighestOrderComesFirstAndAShortFileFillsWhatItHolds) {
+    read("first line\r\nsecond line\n" + calibrationBody(3));
+    for (int order = 0; order < 10; ++order) {
+        EXPECT_EQ(calibration.Coefficients[order], order);
+    }
+    EXPECT_EQ(calibration.CalibrationTable[2].StepAttenuation, 2);
+    EXPECT_EQ(calibration.CalibrationTable[2].StepCorrection, -2);
+    EXPECT_EQ(calibration.CalibrationTable[3].StepAttenuation, 7) << "beyond the file";
+}
+
+TEST_F(CalibrationFile, AHeaderLineLongerThan99CharactersCountsAsTwoLines) {
+    read(std::string(150, 'A') + "\n" + calibrationBody(50));
+    EXPECT_EQ(calibration.Coefficients[9], 9);
+    EXPECT_EQ(calibration.CalibrationTable[49].StepCorrection, -49);
+}
+
+} // namespace
