@@ -1,5 +1,6 @@
 // The shipped library as the program meets it: its export table, and the
 // connection sequence against the benchsim program on a pseudo-terminal.
+#include "ConnectionSequence.h"
 #include "Daq.h"
 
 #include <algorithm>
@@ -121,16 +122,10 @@ TEST(DaqLibrary, ConnectionSequenceOnBenchsimGivesThePatternBack) {
     // "detector.dat" lie there.
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(binDir());
-    ASSERT_EQ(SetPortType(1), 1);
-    ASSERT_EQ(OpenDriver(), 1);
-    ASSERT_EQ(Speed_PC(), 1);
-    ASSERT_EQ(portinit(3, 1, 0), 1);
-    ASSERT_EQ(transfertprog(1, 0, "reset.com"), 1);
-    ASSERT_EQ(transfertprog(1, 0, "interfa.exe"), 1);
-    ASSERT_EQ(startprog(1, 0, "interfa.exe"), 1);
-    ASSERT_EQ(portinit(3, 1, 0), 1);
-    ASSERT_EQ(SetAttenuation(1, 0, 0), 1);
+    testbench::connectOverUsb();
     std::filesystem::current_path(previous);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(SetAttenuation(1, 0, 0), 1);
 
     ASSERT_EQ(CommandeMoteur(1, 0, 1, 3), 1);
     std::set<int> angles;

@@ -1,4 +1,5 @@
 #include "BenchFixtures.h"
+#include "ConnectionSequence.h"
 #include "Daq.h"
 
 #include <functional>
@@ -19,14 +20,7 @@ struct UsbExports : ::testing::Test {
 
     void SetUp() override {
         folder.writeCalibration(testbench::linearCalibration(10, 10.0f));
-        ASSERT_EQ(SetPortType(1), 1);
-        ASSERT_EQ(OpenDriver(), 1);
-        ASSERT_EQ(Speed_PC(), 1);
-        ASSERT_EQ(portinit(3, 1, 0), 1);
-        ASSERT_EQ(transfertprog(1, 0, "reset.com"), 1);
-        ASSERT_EQ(transfertprog(1, 0, "interfa.exe"), 1);
-        ASSERT_EQ(startprog(1, 0, "interfa.exe"), 1);
-        ASSERT_EQ(portinit(3, 1, 0), 1);
+        testbench::connectOverUsb();
     }
     void TearDown() override { SetPortType(0); }
     int read() { return LireAntenne(1, 0, &level, 333, &scratch, &angle); }
