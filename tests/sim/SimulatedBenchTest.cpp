@@ -1,0 +1,115 @@
+#include "Detector.h"
+#include "DetectorLevel.h"
+#include "PatternFile.h"
+#include "PatternModel.h"
+#include "Positioner.h"
+#include "ShippedCalibration.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+TEST(Positioner, TurnsAtItsSpeedWrapsAndHoldsWhenPausedOrStopped) {
+    sim::Positioner positioner(6.0);
+    positioner.place(0, 350);
+    positioner.run(0, 3);
+    EXPECT_EQ(positioner.reportedAngle(1000), 356);
+    EXPECT_EQ(positioner.reportedAngle(2500), 5);
+    positioner.pause(2500, true);
+    EXPECT_DOUBLE_EQ(positioner.angleAt(9000), 5);
+    positioner.pause(9000, false);
+    EXPECT_DOUBLE_EQ(positioner.angleAt(10000), 11);
+    positioner.stop(10000);
+    EXPECT_DOUBLE_EQ(positioner.angleAt(60000), 11);
+    EXPECT_EQ(positioner.runOffset(), 3);
+}
+
+TEST(PatternModel, BuiltInPatternsPeakAheadWithTheirOwnShape) {
+    for (const char* name : {"horn", "dipole", "yagi"}) {
+        const auto pattern = sim::makeBuiltInPattern(name);
+        ASSERT_NE(pattern, nullptr) << name;
+        EXPECT_NEAR(pattern->levelDb(0), 0, 1e-9) << name;
+        for (int a = 0; a < 360; ++a) {
+            EXPECT_LE(pattern->levelDb(a), 1e-9) << name << " " << a;
+            EXPECT_GE(pattern->levelDb(a), -40) << name << " " << a;
+        }
+    }
+    const auto horn = sim::makeBuiltInPattern("horn");
+    EXPECT_NEAR(horn->levelDb(15), -3, 1e-9) << "30 degrees half-power width";
+    EXPECT_NEAR(horn->levelDb(345), -3, 1e-9);
+    const auto dipole = sim::makeBuiltInPattern("dipole");
+    EXPECT_NEAR(dipole->levelDb(180), 0, 1e-9);
+    EXPECT_LT(dipole->levelDb(90), -30);
+    const auto yagi = sim::makeBuiltInPattern("yagi");
+    EXPECT_LT(yagi->levelDb(180), -10) << "front to back";
+    EXPECT_EQ(sim::makeBuiltInPattern("helix"), nullptr);
+}
+
+TEST(Detector, RawWordsGoInTheFinestRangeThatHoldsTheCount) {
+    struct Case {
+        double count;
+        std::uint16_t raw;
+    };
+    for (const Case c : {Case{409, 409 * 16}, Case{2000, 16384 + 2000}, Case{700, 8192 + 5600},
+                         Case{20, 320}, Case{511.99, 8191}, Case{1e9, 65535}, Case{0, 0}}) {
+        EXPECT_EQ(sim::encodeCount(c.count), c.raw) << c.count;
+    }
+}
+
+TEST(Detector, TheLibraryReadsBackTheLevelThroughTheShippedCalibration) {
+    const auto calibration = sim::shippedCalibration();
+    sim::Detector detector(calibration);
+    for (const int step : {0, 5, 10}) {
+        detector.setAttenuator(static_cast<std::uint8_t>(2 * step));
+        // Down to -20 dB the detector count is large enough for a tenth of a dB.
+        for (double level = -20; level <= 0; level += 0.5) {
+            const double count = daq::detectorCount(detector.rawWord(level));
+            EXPECT_NEAR(daq::calibratedLevel(count, calibration, step), level, 0.1)
+                << "step " << step << " level " << level;
+        }
+    }
+}
+
+TEST(Detector, NoiseSpreadsReadingsAroundTheLevel) {
+    const auto calibration = sim::shippedCalibration();
+    sim::Detector detector(calibration, 0.5, 42);
+    double sum = 0;
+    double squares = 0;
+    constexpr int samples = 4000;
+    for (int i = 0; i < samples; ++i) {
+        const double count = daq::detectorCount(detector.rawWord(-10));
+        const double error = daq::calibratedLevel(count, calibration, 0) + 10;
+        sum += error;
+        squares += error * error;
+    }
+    EXPECT_NEAR(sum / samples, 0, 0.05);
+    EXPECT_NEAR(std::sqrt(squares / samples), 0.5, 0.05);
+}
+
+TEST(PatternFile, ReadsTheFirstColumnOfAnExportedTextFile) {
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string path = std::string(tmp ? tmp : "/tmp") + "/pattern.txt";
+    {
+        std::ofstream out(path);
+        out << "Kor-Wave ORBITSCAN File 1.2\r\nAntenna Type : horn\r\n\r\nAngle\tE\tH\r\n";
+        for (int a = 0; a < 360; ++a) {
+            out << a << '\t' << -a / 12.0 << "\t-1.00\r\n";
+        }
+    }
+    const auto levels = sim::readTextPattern(path);
+    ASSERT_TRUE(levels.has_value());
+    EXPECT_NEAR((*levels)[0], 0, 1e-9);
+    EXPECT_NEAR((*levels)[359], -359 / 12.0, 1e-4);
+    sim::TabulatedPattern pattern(*levels);
+    EXPECT_NEAR(pattern.levelDb(12.5), -12.5 / 12.0, 1e-4);
+
+    std::ofstream(path) << "Angle\tE\r\n0\t-1.00\r\n";
+    EXPECT_FALSE(sim::readTextPattern(path).has_value()) << "rows missing";
+    EXPECT_FALSE(sim::readTextPattern(path + ".none").has_value());
+}
+
+} // namespace
