@@ -1,0 +1,138 @@
+#include "Main.h"
+
+#include "antenna/Rounding.h"
+#include "graph/Tkwgant.h"
+#include "main/StateImages.h"
+#include "platform/ProgramFolder.h"
+#include "platform/ScreenFacts.h"
+#include "settings/Textes.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
+
+TParam Param;
+TFrm_Main* Frm_Main = nullptr;
+
+QString DefaultAntennaFileName(int slot) {
+    return ProgramFile(QStringLiteral("Anten%1.ant").arg(slot - 1));
+}
+
+TFrm_Main::TFrm_Main(QWidget* parent)
+    : QMainWindow(parent), Palette(PlaneColorTable().Palette),
+      ColorIndex(PlaneColorTable().ColorIndex) {
+    Frm_Main = this;
+    setObjectName(QStringLiteral("Frm_Main"));
+    FormCreate();
+}
+
+TFrm_Main::~TFrm_Main() {
+    if (!closed_)
+        FormClose();
+    if (Frm_Main == this)
+        Frm_Main = nullptr;
+}
+
+void TFrm_Main::FormCreate() {
+    // A single border with the system menu and minimise button: no maximise.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("ORBITSCAN"));
+
+    if (Param.AntennaDir.isEmpty())
+        Param.AntennaDir = ProgramFolder();
+
+    // The graph's width scaled from the 96 pixels per inch of the design to
+    // the screen's decides between the normal and the large layout.
+    const int dpi = ScreenPixelsPerInch();
+    const int scaledGraphWidth = Round(380.0 * dpi / 96.0);
+    LargeFonts = (dpi == 120 || scaledGraphWidth >= 475) ? 1 : 0;
+
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    CreateWorkArea();
+
+    FillPalette(Palette);
+    ColorIndex[1][1] = AcquisitionColorIndex;
+
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        Slots[slot] = TAntenna::Create();
+        Slots[slot]->Reset(this, DefaultAntennaFileName(slot), slot);
+    }
+
+    DraggedCursor = 0;
+    ViewMode = 1;
+    SelectedSlot = 2;
+
+    GraphAnt1->setVisible(true);
+    ScrV_Graph->setValue(0);
+    ScrH_Graph->setValue(0);
+
+    move(0, 0);
+    show();
+
+    RedrawNeeded = true;
+    SamplePending = false;
+    NeedlePending = false;
+}
+
+void TFrm_Main::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TFrm_Main::FormShow() {
+    SelectAntenne(2);
+    RefreshHints();
+    RefreshMenuCaptions(LanguageOffset);
+    RefreshMainCaptions(LanguageOffset);
+    SetHelpFile(LanguageOffset);
+
+    if (LargeFonts == 1) {
+        Ima_Korwave->setFixedSize(Ima_Korwave->width() - 27, Ima_Korwave->height() + 6);
+        Ima_Connect->setFixedSize(Ima_Connect->width() - 8, Ima_Connect->height() + 6);
+    }
+    Ima_Korwave->setPixmap(LogoImage(Ima_Korwave->size(), palette().button().color()));
+    PaintStateImages(false);
+
+    Param.BrowseDir = !Param.AntennaDir.isEmpty() ? Param.AntennaDir : QDir::currentPath();
+
+    PositionnerControles();
+}
+
+void TFrm_Main::PaintStateImages(bool connected) {
+    Ima_Connect->setPixmap(
+        ConnectionImage(connected, Ima_Connect->size(), palette().button().color()));
+}
+
+void TFrm_Main::BringToFront() {
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+void TFrm_Main::Mnu_ExitClick() {
+    close();
+}
+
+void TFrm_Main::closeEvent(QCloseEvent* event) {
+    if (closed_) {
+        event->accept();
+        return;
+    }
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}

@@ -1,0 +1,200 @@
+#pragma once
+
+#include "antenna/Antenna.h"
+#include "antenna/OneBasedArray.h"
+#include "antenna/PlaneColors.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QButtonGroup;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QWidget;
+class Kwlabel;
+class TGraphAnt;
+class TTabControl;
+
+// Window class by which a second start finds the running program.
+inline constexpr char MainWindowClass[] = "ORBITSCAN v1.1 Main Frame";
+
+// Folders for antenna files: where they are kept and where the next open or
+// save dialog starts.
+struct TParam {
+    QString AntennaDir;
+    QString BrowseDir;
+};
+extern TParam Param;
+
+// Default file name of a slot: the program's folder, "Anten", slot - 1, ".ant".
+QString DefaultAntennaFileName(int slot);
+
+// The main window: owns the seven antenna slots and every control of the
+// measurement program's main screen.
+class TFrm_Main : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFrm_Main(QWidget* parent = nullptr);
+    ~TFrm_Main() override;
+
+    // --- State ---
+    float LastDragAngle = 0.0f;
+    OneBasedArray<TAntenna*, SlotCount> Slots;
+    int SelectedSlot = 2;
+    int DraggedCursor = 0;
+    bool CursorDragging = false;
+    bool PlaneDragging = false;
+    QString RecentFiles[4];
+    int LargeFonts = 0;
+    int ViewMode = 1;
+    bool FirstTick = false;
+    bool RedrawNeeded = false;
+    bool SamplePending = false;
+    bool NeedlePending = false;
+    int RunStartAngle = 0;
+    TPalette& Palette;
+    TColorIndex& ColorIndex;
+
+    // --- Menus ---
+    QMenu* Mnu_File;
+    QAction *Mnu_Open, *Mnu_Close, *Mnu_CloseAll, *Mnu_Save, *Mnu_SaveAs, *Mnu_SaveAll, *Mnu_Export,
+        *Mnu_Import, *Mnu_Info, *Mnu_PSet, *Mnu_Print, *Mnu_PrintSetup, *Mnu_Exit;
+    QAction *File00, *File01, *File02, *File03;
+    QAction* Mnu_RecentSeparator;
+    QMenu* Mnu_Edit;
+    QAction *Mnu_DelSelPlane, *Mnu_ChangeSelColor;
+    QMenu* Mnu_View;
+    QAction *Mnu_G2D, *Mnu_GEH, *Mnu_G3D, *Mnu_Cartesian, *Mnu_FullScreen, *Mnu_Cursors,
+        *Mnu_MenuBar, *Mnu_ToolBar, *Mnu_StatusBar;
+    QMenu* Mnu_Daq;
+    QAction *Mnu_Connect, *Mnu_Disconnect, *Mnu_Start, *Mnu_Stop, *Mnu_Offset, *Mnu_Reset,
+        *Mnu_Store;
+    QMenu* Mnu_Options;
+    QAction *Mnu_SetMax, *Mnu_Set3dB, *Mnu_Preferences, *Mnu_CommPort, *mnu_ChooseColor;
+    QMenu* Mnu_Help;
+    QAction *Mnu_Contents, *Mnu_Search, *Mnu_About;
+    QMenu* PMnu_Main;
+    QAction *Mnu_Store2, *Mnu_Delete2, *Mnu_SetMax2, *Mnu_Color2;
+
+    // --- Tool bar and status bar ---
+    QToolBar* Pan_ToolBar;
+    QToolButton *SBtn_Open, *Sbtn_Info, *SBtn_Save, *SBtn_Print;
+    QToolButton *SBtn_2D, *SBtn_EH, *SBtn_3D, *SBtn_Cartesian;
+    QButtonGroup* ViewButtons;
+    QToolButton *SBtn_Cursor, *SBtn_Offset, *SBtn_Start, *SBtn_Stop;
+    QLabel* Ima_Korwave;
+    QStatusBar* Pan_Status;
+    QLabel* Ima_Connect;
+
+    // --- Work area ---
+    QWidget* ScrollBox1;
+    TGraphAnt* GraphAnt1;
+    TGraphAnt *GraphAnt2, *GraphAnt3, *GraphAnt4;
+    QLabel* Image1;
+    QScrollBar *ScrH_Graph, *ScrV_Graph;
+    QFrame* Sha_Coin;
+    QPushButton* Btn_Cancel;
+
+    // Acquisition panel.
+    QFrame *Pan_Daq, *Pan_Signal, *Pan_Position;
+    QLabel *Lab_Signal, *Pan_AffSignal, *Lab_AffSignal, *Lab_Attenu, *Pan_Attenu;
+    QToolButton *SBtn_Att_mm, *SBtn_Att_m, *SBtn_Att_p, *Sbtn_Att_pp;
+    QLabel *Lab_Position, *Pan_AffPosition, *Lab_AffPosition;
+    QPushButton* Btn_Reset;
+
+    // Cursor panel.
+    QFrame* Pan_Cursor;
+    QLabel *Lab_Angle, *Lab_Cur_Col1, *Lab_Cur_Col2, *Lab_Cur_Col3;
+    Kwlabel *Lab_Cur_Data1, *Lab_Cur_Data2, *Lab_Cur_Data3;
+
+    // Folder tabs and data table: panel 1 is Pan_Ant1, panel 2 Pan_Ant2; rows
+    // 1..8, columns 1..3.
+    QGroupBox* GrpDataFiles;
+    TTabControl* Tab_Ant;
+    QFrame *Pan_Ant1, *Pan_Ant2;
+    QLabel *Lab_Ant1, *Lab_Ant2;
+    OneBasedArray<OneBasedArray<QLabel*, 3>, 2> Lab_Ant_Col;
+    OneBasedArray<OneBasedArray<QToolButton*, 8>, 2> SBtn_Ant_View;
+    OneBasedArray<OneBasedArray<OneBasedArray<Kwlabel*, 3>, 8>, 2> Lab_Ant_Data;
+
+    QTimer* Timer_Affichage;
+
+    // --- Layout and captions ---
+    void PositionnerControles();
+    void RefreshMenuCaptions(int offset);
+    void RefreshHints();
+    void RefreshMainCaptions(int offset);
+    void RefreshTableHeadings();
+    void SetHelpFile(int offset);
+    QString HelpFile;
+
+    // --- Folders, tabs and table ---
+    void SelectAntenne(int slot);
+    void AjusterTailleTab_Ant();
+    void UpdateDataTable();
+    void UpdateDataColors();
+    void Update_SBtn_View_Down();
+    void Update_SBtn_View_Enabled();
+    // Slot shown by panel 1 (upper) or 2 (lower) of the current tab; 0 when
+    // that panel is hidden.
+    int PanelSlot(int panel) const;
+    // Rows of the current tab: 2 for the E/H folders, 8 for the phased arrays.
+    int PanelRows() const;
+    // Title of a folder panel: the file name without folder, in lower case,
+    // with the "(Modified)" mark.
+    QString FolderTitle(int slot) const;
+    // Visits the rows shown by the current tab: panel, row, slot and plane.
+    void ForEachTableRow(const std::function<void(int, int, int, TPlan&)>& visit);
+
+    // --- Commands ---
+    void Mnu_ExitClick();
+    // Save and Save As of the selected folder; true when the file was written.
+    bool Mnu_SaveClick();
+    bool Mnu_SaveAsClick();
+
+    // A later start of the program knocked: restore or raise the window.
+    void BringToFront();
+
+    // True once the close query has allowed closing and the close sequence ran.
+    bool Closed() const { return closed_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery();
+    void FormClose();
+
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void CreateWorkArea();
+    void CreateAcquisitionPanel();
+    void CreateCursorPanel();
+    void CreateFolderTabs();
+    QFrame* CreateFolderPanel(int panel, QLabel*& title);
+    void PaintStateImages(bool connected);
+    void PlaceAcquisitionControls();
+    // A design rectangle at 96 pixels per inch, scaled for large fonts.
+    QRect Design(int left, int top, int width, int height) const;
+
+    bool shown_ = false;
+    bool closed_ = false;
+};
+
+// The one main window of the run; null before it exists and after it is gone.
+extern TFrm_Main* Frm_Main;

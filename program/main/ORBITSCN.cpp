@@ -1,0 +1,19 @@
+#include "main/Main.h"
+#include "platform/SingleInstance.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("ORBITSCAN"));
+    app.setApplicationDisplayName(QStringLiteral("ORBITSCAN"));
+
+    // A copy already running is brought to the front and this one ends unseen.
+    SingleInstance instance(QString::fromLatin1(MainWindowClass));
+    if (instance.NotifyRunningCopy())
+        return 0;
+
+    TFrm_Main mainWindow;
+    instance.Listen([&mainWindow] { mainWindow.BringToFront(); });
+    return app.exec();
+}

@@ -1,0 +1,54 @@
+#include "FileDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+FileDialogHook& Hook() {
+    static FileDialogHook hook;
+    return hook;
+}
+
+} // namespace
+
+QString QtFileFilter(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString pattern = parts[i + 1];
+        pattern.replace(QLatin1String("*.*"), QLatin1String("*"));
+        pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << parts[i] + QLatin1String(" (") + pattern + QLatin1Char(')');
+    }
+    return filters.join(QLatin1String(";;"));
+}
+
+QString RunFileDialog(const FileDialogRequest& request) {
+    QString chosen;
+    if (Hook()) {
+        chosen = Hook()(request);
+    } else {
+        QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder,
+                           QtFileFilter(request.filter));
+        dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setDefaultSuffix(request.defaultSuffix);
+        if (!request.fileName.isEmpty())
+            dialog.selectFile(request.fileName);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            chosen = dialog.selectedFiles().constFirst();
+        else
+            QDir::setCurrent(dialog.directory().absolutePath());
+    }
+    if (!chosen.isEmpty())
+        QDir::setCurrent(QFileInfo(chosen).absolutePath());
+    return QDir::toNativeSeparators(chosen);
+}
+
+void SetFileDialogHook(FileDialogHook hook) {
+    Hook() = std::move(hook);
+}

@@ -1,0 +1,33 @@
+#include "ScreenFacts.h"
+
+#include "antenna/Rounding.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+int& DpiOverride() {
+    static int dpi = 0;
+    return dpi;
+}
+
+} // namespace
+
+int ScreenPixelsPerInch() {
+    if (DpiOverride() > 0)
+        return DpiOverride();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 96;
+    return Round(screen->logicalDotsPerInchX());
+}
+
+void SetScreenPixelsPerInch(int dpi) {
+    DpiOverride() = dpi;
+}
+
+bool PaletteDisplay() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen && screen->depth() <= 8;
+}
