@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace sim {
@@ -100,6 +101,10 @@ void SerialModuleServer::write(std::uint8_t byte) {
 }
 
 void SerialModuleServer::serve(std::stop_token stop) {
+    if (options.pace) {
+        // Wake up on the byte time, not up to the default 50 us after it.
+        ::prctl(PR_SET_TIMERSLACK, 1UL);
+    }
     while (!stop.stop_requested()) {
         if (const auto byte = read(stop, -1)) {
             handle(*byte, stop);
