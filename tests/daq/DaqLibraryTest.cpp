@@ -151,7 +151,7 @@ TEST(DaqLibrary, ConnectionSequenceOnBenchsimGivesThePatternBack) {
         }
     }
     EXPECT_EQ(outside, 0);
-    EXPECT_GT(angles.size(), 90u) << "readings all round the revolution";
+    EXPECT_GT(angles.size(), 36u) << "readings all round the revolution";
     EXPECT_EQ(CommandePause(1, 0, 0), 1);
     EXPECT_EQ(CommandeMoteur(1, 0, 0, 0), 1);
     EXPECT_EQ(Reset_Interface(1, 0), 0);

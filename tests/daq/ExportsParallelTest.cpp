@@ -2,6 +2,7 @@
 #include "Daq.h"
 
 #include <climits>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -216,6 +217,16 @@ TEST(ParallelPortType, OpenDriverTriesDevicesZeroToFour) {
         daq::installPortIoKit(nullptr);
         SetPortType(0);
     }
+}
+
+TEST(ParallelPortType, WithoutParallelPortsTheDriverDoesNotOpen) {
+    for (int n = 0; n < 5; ++n) {
+        if (std::filesystem::exists("/dev/parport" + std::to_string(n))) {
+            GTEST_SKIP() << "this machine has a parallel port";
+        }
+    }
+    ASSERT_EQ(SetPortType(0), 1);
+    EXPECT_EQ(OpenDriver(), 0);
 }
 
 } // namespace
