@@ -32,7 +32,8 @@ struct Settings {
 
 const char Usage[] =
     "usage: benchsim [options]\n"
-    "  --pattern horn|dipole|yagi|FILE.txt  antenna under test (default horn)\n"
+    "  --pattern horn|dipole|yagi|FILE      antenna under test: a built-in model, an antenna\n"
+    "                                       file (.ant) or a text file (.txt) (default horn)\n"
     "  --speed DEG_PER_S                    positioner speed (default 6)\n"
     "  --noise DB                           detector noise, standard deviation (default 0)\n"
     "  --seed N                             noise seed (default 1)\n"
@@ -69,7 +70,7 @@ std::unique_ptr<sim::PatternModel> pattern(const std::string& name) {
     if (auto builtIn = sim::makeBuiltInPattern(name)) {
         return builtIn;
     }
-    if (const auto levels = sim::readTextPattern(name)) {
+    if (const auto levels = sim::readPatternFile(name)) {
         return std::make_unique<sim::TabulatedPattern>(*levels);
     }
     return nullptr;

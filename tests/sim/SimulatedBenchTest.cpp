@@ -5,7 +5,9 @@
 #include "Positioner.h"
 #include "ShippedCalibration.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -110,6 +112,59 @@ TEST(PatternFile, ReadsTheFirstColumnOfAnExportedTextFile) {
     std::ofstream(path) << "Angle\tE\r\n0\t-1.00\r\n";
     EXPECT_FALSE(sim::readTextPattern(path).has_value()) << "rows missing";
     EXPECT_FALSE(sim::readTextPattern(path + ".none").has_value());
+}
+
+// An antenna data file with the given magic whose first plane is empty and
+// whose second holds -a/10 dB at degree a.
+std::string antennaFile(const std::string& magic, bool withDescription) {
+    std::string bytes;
+    const auto text = [&](const std::string& t) {
+        bytes += static_cast<char>(t.size());
+        bytes += '\0';
+        bytes += t;
+    };
+    const auto number = [&](float value) {
+        const auto bits = std::bit_cast<std::uint32_t>(value);
+        for (int shift = 0; shift < 32; shift += 8) {
+            bytes += static_cast<char>(bits >> shift);
+        }
+    };
+    text(magic);
+    text("horn");
+    if (withDescription) {
+        text("line one\r\nline two");
+    }
+    text("author");
+    text("");
+    for (const bool empty : {true, false}) {
+        bytes += static_cast<char>(empty ? 1 : 0);
+        bytes += '\0';
+        text("01/02/2003 10:00");
+        text("10");
+        for (int a = 0; a < 360; ++a) {
+            number(empty ? 0.0f : -a / 10.0f);
+        }
+        bytes += std::string(22, '\0');
+    }
+    return bytes;
+}
+
+TEST(PatternFile, ReadsTheFirstPatternOfAnAntennaFileOfEveryVersion) {
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string path = std::string(tmp ? tmp : "/tmp") + "/pattern.ant";
+    struct Case {
+        const char* magic;
+        bool description;
+    };
+    for (const Case c :
+         {Case{"Kor-Wave ORBITSCAN File 1.0", true}, Case{"KOR-WAVE ANT FILE 1.0", false}}) {
+        std::ofstream(path, std::ios::binary) << antennaFile(c.magic, c.description);
+        const auto levels = sim::readPatternFile(path);
+        ASSERT_TRUE(levels.has_value()) << c.magic;
+        EXPECT_NEAR((*levels)[123], -12.3, 1e-5) << c.magic;
+    }
+    std::ofstream(path, std::ios::binary) << antennaFile("Some Other File 1.0", true);
+    EXPECT_FALSE(sim::readPatternFile(path).has_value());
 }
 
 } // namespace
