@@ -21,7 +21,6 @@ public:
     void attach(Module* module) { this->module = module; }
     // A module that stops answering keeps its status lines as they are.
     void setAnswering(bool answering) { this->answering = answering; }
-    void advance(double ms) { timeMs += ms; }
 
     daq::HwHandle OpenTVicHW32(daq::HwHandle handle, const std::string& serviceName,
                                const std::string& deviceName) override;

@@ -22,7 +22,6 @@ public:
     bool turning() const { return running && !paused; }
     bool isRunning() const { return running; }
     int runOffset() const { return offset; }
-    double degreesPerSecond() const { return speed; }
 
 private:
     void settle(double nowMs);

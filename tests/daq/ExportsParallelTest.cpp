@@ -114,6 +114,7 @@ TEST_F(ParallelExports, CommandsPutTheirBytesOnTheLink) {
         EXPECT_EQ(bench.module->received, c.bytes) << c.name;
     }
     EXPECT_EQ(bench.module->resets, 1);
+    EXPECT_EQ(bench.module->beeps, 1);
     EXPECT_EQ(bench.module->detector().attenuatorSetting(), 20);
 
     ASSERT_EQ(CommandeMoteur(StatusPort, DataPort, 1, 300), 1);
