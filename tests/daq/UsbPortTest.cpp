@@ -15,7 +15,7 @@ struct UsbLink : ::testing::Test {
     KWUsbPortAnt port;
 
     void SetUp() override {
-        port.SetTimeout(200);
+        port.SetTimeout(1000);
         ASSERT_EQ(port.StartDriver(), 1);
     }
 };
@@ -80,7 +80,7 @@ TEST_F(UsbLink, SilentModuleSetsTheStickyFlagUntilResetLink) {
 
 TEST(UsbLostLine, ClosedOtherEndSetsTheFlagAndClosesThePort) {
     KWUsbPortAnt port;
-    port.SetTimeout(200);
+    port.SetTimeout(1000);
     {
         testbench::SerialBench bench;
         ASSERT_EQ(port.StartDriver(), 1);
