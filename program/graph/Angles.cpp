@@ -1,5 +1,7 @@
 #include "Angles.h"
 
+#include "antenna/Rounding.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -14,4 +16,16 @@ float VectorAngle(double dx, double dy) {
     if (dx < 0)
         return static_cast<float>(std::atan(dy / dx) * toDegrees + 180.0);
     return dy > 0 ? 90.0f : 270.0f;
+}
+
+double Radians(double degrees) {
+    return degrees * std::numbers::pi * (1.0 / 180.0);
+}
+
+int ScreenAngle(int rotSign, int zeroAngle, double patternAngle) {
+    return ModRound(360, rotSign * patternAngle + zeroAngle + 720);
+}
+
+int PatternAngleAtScreen(int rotSign, int zeroAngle, int screenAngle) {
+    return ((rotSign * screenAngle + 360 - rotSign * zeroAngle) % 360 + 360) % 360;
 }

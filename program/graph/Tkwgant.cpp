@@ -1,19 +1,108 @@
 #include "Tkwgant.h"
 
+#include "GraphColors.h"
+#include "antenna/Rounding.h"
+
 #include <QPainter>
 
-TGraphAnt::TGraphAnt(QWidget* parent) : QWidget(parent) {
-    ResizeBitmap();
+#include <cmath>
+
+TGraphAnt::TGraphAnt(QWidget* owner) : QWidget(owner) {
+    Cursors[1] = new TCursor(this);
+    Cursors[2] = new TCursor(this);
+    ElevationRad = static_cast<float>(Radians(Elevation));
+    AzimuthRad = static_cast<float>(Radians(Azimuth));
+    ViewVector[0] = -std::cos(ElevationRad) * std::sin(AzimuthRad);
+    ViewVector[1] = std::sin(ElevationRad);
+    ViewVector[2] = std::cos(ElevationRad) * std::cos(AzimuthRad);
 }
 
-void TGraphAnt::ResizeBitmap() {
-    if (Bitmap.size() == size())
+TGraphAnt::~TGraphAnt() = default;
+
+void TGraphAnt::SetZeroAt(TZeroAt value) {
+    if (value == zeroAt_)
         return;
+    zeroAt_ = value;
+    constexpr int zeroAngles[] = {270, 180, 90, 0}; // top, left, bottom, right
+    ZeroAngle = zeroAngles[value];
+}
+
+void TGraphAnt::SetRotation(TRotation value) {
+    rotation_ = value;
+    RotSign = value == cClockwise ? 1 : -1;
+}
+
+QPainter& TGraphAnt::BitmapCanvas() {
+    if (!canvas_)
+        canvas_ = std::make_unique<QPainter>(&Bitmap);
+    return *canvas_;
+}
+
+void TGraphAnt::EndCanvas() {
+    canvas_.reset();
+}
+
+void TGraphAnt::InitView() {
+    Radius = static_cast<float>(std::trunc(width() * 0.5) - 6);
+    CentreX = Round(width() * 0.5);
+    CentreY = Round(height() * 0.5);
+    EndCanvas();
     Bitmap = QImage(size(), QImage::Format_RGB32);
-    Bitmap.fill(Qt::black);
+    ClearView();
+    DrawPolarGrid(BitmapCanvas());
+    Cursors[1]->Place(CentreX, CentreY, 345, clPurple);
+    Cursors[2]->Place(CentreX, CentreY, 15, clLime);
+    Cancel3D = false;
+}
+
+void TGraphAnt::ClearView() {
+    BitmapCanvas().fillRect(Bitmap.rect(), ToQColor(clTeal));
+}
+
+void TGraphAnt::Paint() {
+    EndCanvas();
+    repaint();
 }
 
 void TGraphAnt::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, Bitmap);
+}
+
+void TGraphAnt::FreeResources() {
+    EndCanvas();
+    Bitmap = QImage();
+    for (TCursor*& cursor : Cursors) {
+        delete cursor;
+        cursor = nullptr;
+    }
+}
+
+void TGraphAnt::ResizeBitmap() {
+    if (Bitmap.size() == size())
+        return;
+    EndCanvas();
+    QImage resized(size(), QImage::Format_RGB32);
+    resized.fill(ToQColor(clTeal));
+    QPainter(&resized).drawImage(0, 0, Bitmap);
+    Bitmap = resized;
+}
+
+void TGraphAnt::SetPrintMode(bool print, bool colourPrint, int dbStep, int degreeStep, int view,
+                             int pageWidth) {
+    PrintMode = print;
+    if (print) {
+        const double unit = pageWidth * (1.0 / 4800);
+        CentreX = Round(unit * 2400);
+        CentreY = Round(unit * 2100);
+        if (view != 3)
+            Radius = static_cast<float>(unit * 1800);
+        SpokeStep = degreeStep;
+        RingStep = dbStep;
+        ColourPrint = colourPrint;
+    } else {
+        SpokeStep = 30;
+        RingStep = 5;
+        ColourPrint = true;
+    }
 }

@@ -1,20 +1,116 @@
 #pragma once
 
+#include "Angles.h"
+#include "Cursor.h"
+#include "antenna/OneBasedArray.h"
+#include "antenna/PlaneColors.h"
+
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 
-// The pattern graph control. It keeps its picture in its own off-screen image
-// (Bitmap) and only copies it to the screen when painted.
+#include <cstdint>
+#include <memory>
+
+class QPainter;
+
+// The pattern graph control. It keeps its whole picture in its own off-screen
+// image (Bitmap); every drawing operation paints into that image, or, while
+// printing, onto the painter it is given, and painting the widget only copies
+// the image. The control holds no pattern data: the main window's redraw
+// routines hand it each plane's samples.
 class TGraphAnt : public QWidget {
     Q_OBJECT
 public:
-    explicit TGraphAnt(QWidget* parent = nullptr);
+    explicit TGraphAnt(QWidget* owner = nullptr);
+    ~TGraphAnt() override;
 
+    bool PrintMode = false;
+    std::int32_t SpokeStep = 30;  // degrees between polar spokes
+    std::int32_t RingStep = 5;    // dB between polar rings
+    bool ColourPrint = false;     // printed traces keep their colours
+    std::int32_t RotSign = -1;    // +1 clockwise, -1 counter-clockwise
+    std::int32_t ZeroAngle = 270; // screen angle of the 0 degree direction
+    float Radius = 0.0f;          // pixels from the centre to the 0 dB circle
+    std::int32_t CentreX = 0;
+    std::int32_t CentreY = 0;
+    float Elevation = 45.0f; // viewing angles of the E/H and 3D views, degrees
+    float Azimuth = 45.0f;
+    float ElevationRad;
+    float AzimuthRad;
+    float ViewVector[3]; // unit view direction of the 3D view
     QImage Bitmap;
+    std::int32_t Step3D = 10; // grid step of the 3D surface: 5, 10 or 20 degrees
+    std::int32_t MarkerX = 0;
+    std::int32_t MarkerY = 0;
+    bool MarkerShown = false;
+    std::int32_t DrawMode3D = 2; // 1 lines, 2 surfaces
+    OneBasedArray<TCursor*, 2> Cursors;
+    bool Cancel3D = false;
+    float LastDirectivity = 0.0f; // dB
 
-    // Gives the off-screen image the control's size.
+    TZeroAt ZeroAt() const { return zeroAt_; }
+    // Stores the value and sets ZeroAngle; the caller redraws.
+    void SetZeroAt(TZeroAt value);
+    TRotation Rotation() const { return rotation_; }
+    // Stores the value and sets RotSign; the caller redraws.
+    void SetRotation(TRotation value);
+
+    // Geometry from the control's size, a cleared image of that size with the
+    // polar grid, and both cursors at their start places.
+    void InitView();
+    // Fills the whole off-screen image with the background.
+    void ClearView();
+    // Shows the off-screen image at once.
+    void Paint();
+    // Frees the off-screen image and both cursors; the control draws nothing after.
+    void FreeResources();
+    // Switches between screen and printer geometry. pageWidth is the printer's
+    // page width in device pixels; it and view matter only when print is true.
+    void SetPrintMode(bool print, bool colourPrint, int dbStep, int degreeStep, int view,
+                      int pageWidth);
+
+    // Polar view, drawn with the given painter (the off-screen image's canvas
+    // on screen, the printer's while printing).
+    void DrawPolarGrid(QPainter& canvas);
+    // One plane (360 samples in dB, index = pattern angle) as a closed outline.
+    void DrawPolarPattern(QPainter& canvas, const float* samples, int penWidth, TColor colour);
+    // The part of a plane between two pattern angles, both ends excluded.
+    void DrawPolarArc(QPainter& canvas, const float* samples, int from, int to, TColor colour);
+    // Radial line from the centre to the rim at a pattern angle, on the image.
+    void DrawNeedle(TColor colour, float angle);
+    // Rim marker just outside the 0 dB circle at a pattern angle.
+    void SetMarker(float angle);
+    void ClearMarker();
+    void DrawMarker();
+
+    // 0 when no cursor lies within 3 degrees of the pattern angle, else the
+    // nearer cursor (2 on a tie). Angles are compared without wrapping at 360.
+    int HitCursor(float angle) const;
+    // Draws cursor 1 or 2 on the off-screen image.
+    void DrawCursor(int index);
+
+    // The painter of the off-screen image, opened on first use and kept open
+    // until Paint, so that the routines drawing there share one canvas.
+    QPainter& BitmapCanvas();
+    // Font of the grid labels for the current mode.
+    QFont GridFont() const;
+    // Gives the off-screen image the control's size, keeping its picture.
     void ResizeBitmap();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void EndCanvas();
+    // Point of whole screen angle i for a sample of level dB: the 360 corners of
+    // a polar trace.
+    QPoint TracePoint(int i, float level) const;
+    // Pen of a trace: the printer's 4-pixel pen, or the screen pen of the
+    // given width with the true-colour replacements.
+    QPen TracePen(int screenWidth, TColor colour) const;
+
+    TZeroAt zeroAt_ = cTop;
+    TRotation rotation_ = cCounterClockwise;
+    std::unique_ptr<QPainter> canvas_;
 };
