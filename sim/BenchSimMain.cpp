@@ -101,7 +101,9 @@ int main(int argc, char** argv) {
                        sim::Positioner(settings.speed), [] { return daq::steadyClock().nowMs(); });
 
     // Block the stop signals before the server thread starts, so that only
-    // the wait below receives them.
+    // the wait below receives them; a shell may have started us with them ignored.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
