@@ -5,6 +5,8 @@
 #include "main/StateImages.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ScreenFacts.h"
+#include "settings/Config.h"
+#include "settings/PlaneColorStore.h"
 #include "settings/Textes.h"
 
 #include <QCloseEvent>
@@ -43,6 +45,9 @@ void TFrm_Main::FormCreate() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("ORBITSCAN"));
 
+    const TIniWindowSettings ini = ReadIniFile();
+    for (int i = 0; i < RecentFileCount; ++i)
+        RecentFiles[i] = ini.RecentFiles[i];
     if (Param.AntennaDir.isEmpty())
         Param.AntennaDir = ProgramFolder();
 
@@ -56,9 +61,14 @@ void TFrm_Main::FormCreate() {
     CreateToolBar();
     CreateStatusBar();
     CreateWorkArea();
+    ConnectSettingsCommands();
+    // The graph's settings from the profile file, now that the graph exists.
+    GraphAnt1->Step3D = ini.Step3D;
+    GraphAnt1->DrawMode3D = ini.DrawMode3D;
+    GraphAnt1->SetZeroAt(ini.ZeroAt);
 
     FillPalette(Palette);
-    ColorIndex[1][1] = AcquisitionColorIndex;
+    LoadPlaneColors(false);
 
     for (int slot = 1; slot <= SlotCount; ++slot) {
         Slots[slot] = TAntenna::Create();
@@ -91,6 +101,7 @@ void TFrm_Main::showEvent(QShowEvent* event) {
 
 void TFrm_Main::FormShow() {
     SelectAntenne(2);
+    AddRecentFile(QString());
     RefreshHints();
     RefreshMenuCaptions(LanguageOffset);
     RefreshMainCaptions(LanguageOffset);

@@ -25,6 +25,10 @@ class QWidget;
 class Kwlabel;
 class TGraphAnt;
 class TTabControl;
+class TFrm_Prefer;
+class TFrm_ChooseColor;
+class TFrm_PopUpChooseColor;
+class THelpWindow;
 
 // Window class by which a second start finds the running program.
 inline constexpr char MainWindowClass[] = "ORBITSCAN v1.1 Main Frame";
@@ -162,6 +166,29 @@ public:
     // Save and Save As of the selected folder; true when the file was written.
     bool Mnu_SaveClick();
     bool Mnu_SaveAsClick();
+
+    // --- Recent files, settings, colours and help ---
+    // Puts fileName (when not empty) at the top of the recent-file list,
+    // rebuilds the four File menu entries and writes the list.
+    void AddRecentFile(const QString& fileName);
+    void SaveRecentFiles();
+    // Opens recent-file entry 0..3 into the selected folder.
+    void File00Click(int entry);
+    void Mnu_PreferencesClick();
+    void mnu_ChooseColorClick();
+    void Mnu_ChangeSelColorClick();
+    void Mnu_ContentsClick();
+    void Mnu_SearchClick();
+    // Opens the help file of the current language at a help context.
+    void ShowHelp(int context);
+    // Connects the commands above and sets the help contexts of the window.
+    void ConnectSettingsCommands();
+    void SetHelpContexts();
+    // Dialogs of these commands, created on first use and kept for the run.
+    TFrm_Prefer* Frm_Prefer = nullptr;
+    TFrm_ChooseColor* Frm_ChooseColor = nullptr;
+    TFrm_PopUpChooseColor* Frm_PopUpChooseColor = nullptr;
+    THelpWindow* HelpWindow = nullptr;
 
     // A later start of the program knocked: restore or raise the window.
     void BringToFront();

@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "platform/MessageBox.h"
+#include "settings/PlaneColorStore.h"
 #include "settings/Textes.h"
 
 bool TFrm_Main::FormCloseQuery() {
@@ -32,4 +33,5 @@ void TFrm_Main::FormClose() {
         TAntenna::Release(antenna);
         antenna = nullptr;
     }
+    SavePlaneColors();
 }

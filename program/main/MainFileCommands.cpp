@@ -31,6 +31,7 @@ bool TFrm_Main::Mnu_SaveClick() {
     }
     antenna->Modified = false;
     antenna->Untitled = false;
+    AddRecentFile(antenna->FileName);
     AjusterTailleTab_Ant();
     return true;
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// The folder of the per-machine profile file: the environment variable
+// ORBITSCAN_INI_DIR when it is set and not empty, else /var/lib/orbitscan.
+QString IniFolder();
+
+// A profile file of sections ("[name]") holding "key=value" lines, read and
+// written one value at a time. Section and key names match whatever their
+// letter case; values come back as stored. The file is text in the Windows
+// ANSI code page 1252 with CR LF line ends.
+class TIniFile {
+public:
+    // A bare name is taken in IniFolder(); a path is used as it stands.
+    explicit TIniFile(const QString& fileName);
+
+    const QString& FileName() const { return fileName_; }
+
+    // The stored value, at most 1023 characters of it; defaultValue when the
+    // file, the section or the key is missing or the file cannot be read.
+    QString ReadString(const QString& section, const QString& key,
+                       const QString& defaultValue) const;
+
+    // Creates the file, the section and the key as needed, or replaces the
+    // value of an existing key (its name keeps its stored spelling). Each call
+    // rewrites the file in one piece; false when it could not be written.
+    bool WriteString(const QString& section, const QString& key, const QString& value);
+
+private:
+    QString fileName_;
+};

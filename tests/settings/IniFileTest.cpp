@@ -1,0 +1,155 @@
+#include "IniFixture.h"
+
+#include "antenna/Cp1252.h"
+#include "main/Main.h"
+#include "platform/MessageBox.h"
+#include "settings/PopupHints.h"
+#include "settings/Textes.h"
+
+#include <QTemporaryFile>
+
+namespace {
+
+TIniFile Ini() {
+    return TIniFile(QString::fromLatin1(IniFileName));
+}
+
+} // namespace
+
+TEST_F(IniFixture, BareNameLivesInTheIniFolder) {
+    EXPECT_EQ(IniFolder(), iniFolder.path());
+    EXPECT_EQ(Ini().FileName(), IniPath());
+    qputenv("ORBITSCAN_INI_DIR", "");
+    EXPECT_EQ(IniFolder(), "/var/lib/orbitscan");
+}
+
+TEST_F(IniFixture, SectionAndKeyMatchWithoutCaseValuesComeAsStored) {
+    WriteIni("[other]\r\nPort=LPT1\r\n[general]\r\n  port = usb  \r\nPort Address=3bc\r\n");
+    const TIniFile ini = Ini();
+    EXPECT_EQ(ini.ReadString("GENERAL", "PORT", "x"), "usb");
+    EXPECT_EQ(ini.ReadString("General", "port address", "x"), "3bc");
+    EXPECT_EQ(ini.ReadString("GENERAL", "Language", "dflt"), "dflt");
+    EXPECT_EQ(ini.ReadString("NOWHERE", "Port", "dflt"), "dflt");
+}
+
+TEST_F(IniFixture, AtMost1023CharactersOfAValueArrive) {
+    WriteIni("[S]\nK=" + QByteArray(1500, 'a') + "\n");
+    EXPECT_EQ(Ini().ReadString("S", "K", {}).size(), 1023);
+}
+
+TEST_F(IniFixture, WritesCreateReplaceAndKeepTheOtherLines) {
+    TIniFile ini = Ini();
+    ASSERT_TRUE(ini.WriteString("PREFERENCES", "Popup Help", "Active"));
+    ASSERT_TRUE(ini.WriteString("GENERAL", "Port", "LPT2"));
+    // Another spelling of the key is the same entry, which keeps its name.
+    ASSERT_TRUE(ini.WriteString("preferences", "Popup help", "Inactive"));
+    // A new key of an existing section goes into that section.
+    ASSERT_TRUE(ini.WriteString("PREFERENCES", "Language", QString::fromUtf8("Français")));
+    EXPECT_EQ(IniBytes(), "[PREFERENCES]\r\nPopup Help=Inactive\r\nLanguage=Fran\xE7"
+                          "ais\r\n[GENERAL]\r\nPort=LPT2\r\n");
+    EXPECT_EQ(ini.ReadString("PREFERENCES", "Language", {}), QString::fromUtf8("Français"));
+}
+
+TEST_F(IniFixture, NoFileGivesEveryDefault) {
+    Param = TParam{};
+    LanguageOffset = 2000;
+    SetPort(1, 0x378);
+    SetApplicationShowHints(false);
+    const TIniWindowSettings settings = ReadIniFile();
+    EXPECT_EQ(PortType, 3);
+    EXPECT_EQ(PortAddress, 0);
+    EXPECT_EQ(PortStatusAddress, 1);
+    EXPECT_EQ(LanguageOffset, 0);
+    EXPECT_TRUE(ApplicationShowsHints());
+    EXPECT_EQ(settings.Step3D, 10);
+    EXPECT_EQ(settings.DrawMode3D, 2);
+    EXPECT_EQ(settings.ZeroAt, cTop);
+    for (const QString& name : settings.RecentFiles)
+        EXPECT_TRUE(name.isEmpty());
+    EXPECT_TRUE(Param.AntennaDir.isEmpty());
+}
+
+TEST_F(IniFixture, PortRules) {
+    const struct {
+        QByteArray lines;
+        int type;
+        int address;
+    } cases[] = {
+        {"Port=LPT1\r\n", 1, 0},
+        {"Port=LPT2\r\nPort Address=XYZ\r\n", 2, 0x278},
+        {"Port=LPT1\r\nPort Address=\r\n", 1, 0x378},
+        {"Port=LPT2\r\nPort Address=3BC\r\n", 2, 0x3BC},
+        {"Port=usb\r\nPort Address=278\r\n", 1, 0x278},
+        {"Port=USB\r\nPort Address=378\r\n", 3, 0},
+    };
+    for (const auto& c : cases) {
+        WriteIni("[GENERAL]\r\n" + c.lines);
+        ReadIniFile();
+        EXPECT_EQ(PortType, c.type) << c.lines.constData();
+        EXPECT_EQ(PortAddress, c.address) << c.lines.constData();
+        EXPECT_EQ(PortStatusAddress, c.address + 1) << c.lines.constData();
+    }
+}
+
+TEST_F(IniFixture, PreferenceValuesAreComparedExactly) {
+    // Written as the program writes them: code page 1252.
+    const struct {
+        const char* language;
+        int offset;
+    } languages[] = {
+        {"English", 0},      {"Français", 1000}, {"Español", 2000}, {"Italiano", 3000},
+        {"Portuguès", 4000}, {"Portuguese", 0},  {"français", 0},   {"Português", 0},
+    };
+    for (const auto& l : languages) {
+        WriteIni("[PREFERENCES]\r\nLanguage=" + ToCp1252(QString::fromUtf8(l.language)) + "\r\n");
+        ReadIniFile();
+        EXPECT_EQ(LanguageOffset, l.offset) << l.language;
+    }
+
+    WriteIni("[PREFERENCES]\r\nPopup Help=inactive\r\n3D Resolution=Low\r\n"
+             "3D DrawMode=Lines\r\n2D Zero Position=Bottom\r\n");
+    TIniWindowSettings settings = ReadIniFile();
+    EXPECT_TRUE(ApplicationShowsHints());
+    EXPECT_EQ(settings.Step3D, 20);
+    EXPECT_EQ(settings.DrawMode3D, 1);
+    EXPECT_EQ(settings.ZeroAt, cBottom);
+
+    WriteIni("[PREFERENCES]\r\nPopup Help=Inactive\r\n3D Resolution=High\r\n"
+             "3D DrawMode=lines\r\n2D Zero Position=right\r\n");
+    settings = ReadIniFile();
+    EXPECT_FALSE(ApplicationShowsHints());
+    EXPECT_EQ(settings.Step3D, 5);
+    EXPECT_EQ(settings.DrawMode3D, 2);
+    EXPECT_EQ(settings.ZeroAt, cTop);
+    SetApplicationShowHints(true);
+}
+
+TEST_F(IniFixture, AntennaFolderOnlyWhenItExistsAndRecentFilesInOrder) {
+    Param = TParam{};
+    WriteIni(("[GENERAL]\r\nAntenna Files=/no/such/folder\r\n[RECENT FILE LIST]\r\n"
+              "File 0=/A.ANT\r\nFile 1=\r\nFile 3=/D.ANT\r\n"));
+    TIniWindowSettings settings = ReadIniFile();
+    EXPECT_TRUE(Param.AntennaDir.isEmpty());
+    EXPECT_EQ(settings.RecentFiles[0], "/A.ANT");
+    EXPECT_EQ(settings.RecentFiles[1], "");
+    EXPECT_EQ(settings.RecentFiles[3], "/D.ANT");
+
+    WriteIni("[GENERAL]\r\nAntenna Files=" + iniFolder.path().toLocal8Bit() + "\r\n");
+    ReadIniFile();
+    EXPECT_EQ(Param.AntennaDir, iniFolder.path());
+}
+
+TEST_F(IniFixture, AFailedWriteIsReportedWithTheFileName) {
+    QTemporaryFile notAFolder;
+    ASSERT_TRUE(notAFolder.open());
+    qputenv("ORBITSCAN_INI_DIR", notAFolder.fileName().toLocal8Bit());
+    QStringList shown;
+    SetMessageBoxHook([&shown](const QString& text, const QString&, unsigned) {
+        shown << text;
+        return int(IDOK);
+    });
+    EXPECT_FALSE(WriteIniString("GENERAL", "Port", "USB"));
+    SetMessageBoxHook({});
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0], "Unable to write to " + notAFolder.fileName() + "/ORBITSCN.INI");
+}
