@@ -60,7 +60,11 @@ int ReadAttenuations(const QStringList& lines, qsizetype first, TAntenna& antenn
         const QString& line = lines[i];
         if (line.isEmpty())
             return FileOk;
-        const QStringView rest = QStringView(line).sliced(prefix.size());
+        // Lines of the block after the first need not start with the prefix;
+        // one without it has no label.
+        const qsizetype labelAt = line.indexOf(prefix, 0, Qt::CaseInsensitive);
+        const QStringView rest =
+            labelAt < 0 ? QStringView() : QStringView(line).sliced(labelAt + prefix.size());
         const int plane = rest.isEmpty() ? 0 : PlaneOfLabel(rest[0]);
         if (plane == 0)
             return FileFormatError;

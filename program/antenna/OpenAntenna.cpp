@@ -37,23 +37,19 @@ bool IsTextFileName(const QString& fileName) {
 
 } // namespace
 
-QString ReadFailureMessage(const QString& fileName, int result) {
-    const int message = MessageOfResult(result);
-    if (message == 0)
-        return QString();
-    return fileName + u'\r' + Text(message);
-}
-
-std::unique_ptr<TAntenna> ReadAntennaForSlot(const QString& fileName, int slot) {
-    std::unique_ptr<TAntenna> antenna(TAntenna::Create());
+int ReadAntennaForSlot(const QString& fileName, int slot, std::unique_ptr<TAntenna>& antenna) {
+    antenna.reset(TAntenna::Create());
     antenna->Reset(nullptr, ProgramFile(QStringLiteral("Tempo.ant")), slot);
     const int result =
         IsTextFileName(fileName) ? antenna->ImportText(fileName) : antenna->LoadFromFile(fileName);
-    if (result == FileOk)
-        return antenna;
-    if (const QString message = ReadFailureMessage(fileName, result); !message.isEmpty())
-        Warn(message);
-    return nullptr;
+    if (result != FileOk)
+        antenna.reset();
+    return result;
+}
+
+void ReportReadFailure(const QString& fileName, int result) {
+    if (const int message = MessageOfResult(result); message != 0)
+        Warn(fileName + u'\r' + Text(message));
 }
 
 int ChooseTargetSlot(TAntenna& antenna, const QString& fileName, int slot, int tabIndex,

@@ -10,15 +10,15 @@
 // main window adds the hourglass, the swap of the slot's record, the recent
 // file list and the refresh.
 
-// Message for a failed read: the file name, one carriage return and the text
-// of the result; empty for a load that has already told the user why.
-QString ReadFailureMessage(const QString& fileName, int result);
-
 // Reads fileName into a new record reset for slot (so it has the slot's kind
 // and colours) and named Tempo.ant in the program's folder: as exported text
-// when the name ends in "txt" in any case, else as an antenna data file. On
-// failure the user is told and nothing is returned.
-std::unique_ptr<TAntenna> ReadAntennaForSlot(const QString& fileName, int slot);
+// when the name ends in "txt" in any case, else as an antenna data file.
+// Returns the reader's result; antenna holds the record only when it is 0.
+int ReadAntennaForSlot(const QString& fileName, int slot, std::unique_ptr<TAntenna>& antenna);
+
+// Tells the user why a read failed: the file name, one carriage return and
+// the text of the result. A load that has already said why shows nothing.
+void ReportReadFailure(const QString& fileName, int result);
 
 // The slot a freshly read record goes to when it was opened for slot while
 // tab tabIndex (0 "1 - 2", 1 "3 - 4", 2 "5", 3 "6") is current. More than two

@@ -207,6 +207,8 @@ TEST_F(AntennaText, DamagedTextsGiveFormatErrorOrOtherFailure) {
         {"level that is no number", replaced("7\t-20.00\t0.00", "7\t-20.00\tlow"), FileFormatError},
         {"unknown plane label", replaced("P - H - attenuation : 2.5", "P - X - attenuation : 2.5"),
          FileFormatError},
+        {"attenuation line without its prefix", replaced("P - H - attenuation : 2.5", "H"),
+         FileFormatError},
         {"numbered attenuation that is no number",
          replaced("P - H - attenuation : 2.5", "P - 3 - attenuation : ten"), FileFormatError},
         {"E attenuation that is no number",

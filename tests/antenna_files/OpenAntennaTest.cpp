@@ -14,6 +14,15 @@ constexpr int TabFolders12 = 0;
 constexpr int TabFolders34 = 1;
 constexpr int TabFolder5 = 2;
 
+// Reads a file for a slot and reports a failure, as the open procedure does.
+std::unique_ptr<TAntenna> Read(const QString& file, int slot) {
+    std::unique_ptr<TAntenna> antenna;
+    const int result = ReadAntennaForSlot(file, slot, antenna);
+    if (!antenna)
+        ReportReadFailure(file, result);
+    return antenna;
+}
+
 class OpenAntenna : public ::testing::Test {
 protected:
     ScopedLocale point{QLocale::c()};
@@ -39,7 +48,7 @@ TEST_F(OpenAntenna, FailedReadsTellTheFileNameACarriageReturnAndTheMessage) {
     };
     for (const auto& c : cases) {
         MessageRecorder recorder;
-        EXPECT_EQ(ReadAntennaForSlot(c.file, 2), nullptr);
+        EXPECT_EQ(Read(c.file, 2), nullptr);
         ASSERT_EQ(recorder.Messages().size(), 1) << c.message;
         EXPECT_EQ(recorder.Messages()[0].text, c.file + u'\r' + Text(c.message));
         EXPECT_EQ(recorder.Messages()[0].caption, Text(250));
@@ -52,7 +61,7 @@ TEST_F(OpenAntenna, AbandonedLoadShowsOnlyItsOwnError) {
     bytes.replace(96, 2, "ab");
     const QString path = folder.File(QStringLiteral("bad.ant"));
     WriteBytes(path, bytes);
-    EXPECT_EQ(ReadAntennaForSlot(path, 2), nullptr);
+    EXPECT_EQ(Read(path, 2), nullptr);
     EXPECT_EQ(messages.Texts(),
               QStringList{QStringLiteral("'ab' is not a valid floating point value")});
 }
@@ -61,13 +70,13 @@ TEST_F(OpenAntenna, ReaderFollowsTheNameEndingInTxtInAnyCase) {
     const TAntenna two = ResetFor(2);
     const QString text = folder.File(QStringLiteral("EXPORT.TXT"));
     ASSERT_EQ(ExportAntennaText(&two, text), FileOk);
-    const std::unique_ptr<TAntenna> fromText = ReadAntennaForSlot(text, 2);
+    const std::unique_ptr<TAntenna> fromText = Read(text, 2);
     ASSERT_NE(fromText, nullptr);
     EXPECT_TRUE(fromText->Untitled) << "read as text";
 
     const QString data = folder.File(QStringLiteral("data.txt.ant"));
     WriteBytes(data, Fixture(QStringLiteral("old-1.0.ant")));
-    const std::unique_ptr<TAntenna> fromData = ReadAntennaForSlot(data, 2);
+    const std::unique_ptr<TAntenna> fromData = Read(data, 2);
     ASSERT_NE(fromData, nullptr);
     EXPECT_FALSE(fromData->Untitled) << "read as an antenna data file";
 }
@@ -89,7 +98,7 @@ TEST_F(OpenAntenna, MultiPatternFileOnATwoPlaneTabMovesToFolder5Then6ThenIsRefus
     };
     for (const auto& c : cases) {
         MessageRecorder recorder;
-        std::unique_ptr<TAntenna> antenna = ReadAntennaForSlot(path, 2);
+        std::unique_ptr<TAntenna> antenna = Read(path, 2);
         ASSERT_NE(antenna, nullptr);
         ASSERT_EQ(antenna->PlanCount, 3);
         EXPECT_EQ(ChooseTargetSlot(*antenna, path, 2, TabFolders12, c.slot6Empty, c.slot7Empty),
@@ -106,7 +115,7 @@ TEST_F(OpenAntenna, MultiPatternFileOnATwoPlaneTabMovesToFolder5Then6ThenIsRefus
 TEST_F(OpenAntenna, FileStaysInTheSelectedSlotUnlessItIsAMultiPatternFileOnATwoPlaneTab) {
     const QString two = folder.File(QStringLiteral("two.ant"));
     WriteBytes(two, Fixture(QStringLiteral("old-1.0.ant")));
-    std::unique_ptr<TAntenna> antenna = ReadAntennaForSlot(two, 5);
+    std::unique_ptr<TAntenna> antenna = Read(two, 5);
     ASSERT_NE(antenna, nullptr);
     EXPECT_EQ(ChooseTargetSlot(*antenna, two, 5, TabFolders34, true, true), 5);
     EXPECT_TRUE(antenna->EHPlanes);
@@ -115,7 +124,7 @@ TEST_F(OpenAntenna, FileStaysInTheSelectedSlotUnlessItIsAMultiPatternFileOnATwoP
 
     const QString many = folder.File(QStringLiteral("many.ant"));
     WriteBytes(many, Fixture(QStringLiteral("known-1.2.ant")));
-    antenna = ReadAntennaForSlot(many, 6);
+    antenna = Read(many, 6);
     ASSERT_NE(antenna, nullptr);
     EXPECT_EQ(ChooseTargetSlot(*antenna, many, 6, TabFolder5, false, false), 6);
     EXPECT_TRUE(messages.Messages().isEmpty());

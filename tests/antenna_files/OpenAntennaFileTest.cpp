@@ -1,0 +1,49 @@
+#include "../main/MainWindowFixture.h"
+#include "TestFiles.h"
+
+#include "main/OpenAntennaFile.h"
+#include "main/TabControl.h"
+#include "settings/Textes.h"
+
+namespace {
+
+class OpenAntennaFileWindow : public MainWindowFixture {
+protected:
+    ScopedLocale point{QLocale::c()};
+};
+
+} // namespace
+
+TEST_F(OpenAntennaFileWindow, MultiPatternFileGoesToFolder5AndShowsItsPatterns) {
+    TFrm_Main& w = Window();
+    w.SelectAntenne(2);
+    TAntenna* const folder1 = w.Slots[2];
+    const QString path = programFolder.filePath(QStringLiteral("array.ant"));
+    WriteBytes(path, Fixture(QStringLiteral("known-1.2.ant")));
+
+    OpenAntennaFile(path, 2);
+    EXPECT_EQ(w.Slots[2], folder1);
+    EXPECT_EQ(w.Slots[6]->FileName, path);
+    EXPECT_EQ(w.SelectedSlot, 6);
+    EXPECT_EQ(w.Tab_Ant->TabIndex(), 2);
+    for (int p = 1; p <= PlaneCount; ++p)
+        EXPECT_EQ(w.Slots[6]->Plans[p].Visible, p == 1 || p == 2 || p == 5) << p;
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), path + QStringLiteral("\r\r") + Text(265));
+    EXPECT_FALSE(w.testAttribute(Qt::WA_SetCursor)) << "the hourglass is gone";
+}
+
+TEST_F(OpenAntennaFileWindow, FileThatCannotBeReadLeavesEverySlot) {
+    TFrm_Main& w = Window();
+    w.SelectAntenne(3);
+    const OneBasedArray<TAntenna*, SlotCount> before = w.Slots;
+    const QString missing = programFolder.filePath(QStringLiteral("missing.ant"));
+
+    OpenAntennaFile(missing, 3);
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        EXPECT_EQ(w.Slots[slot], before[slot]) << slot;
+    EXPECT_EQ(w.SelectedSlot, 3);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), missing + u'\r' + Text(260));
+    EXPECT_FALSE(w.testAttribute(Qt::WA_SetCursor));
+}
