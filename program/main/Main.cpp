@@ -61,6 +61,7 @@ void TFrm_Main::FormCreate() {
     CreateToolBar();
     CreateStatusBar();
     CreateWorkArea();
+    ConnectFolderHandlers();
     ConnectSettingsCommands();
     // The graph's settings from the profile file, now that the graph exists.
     GraphAnt1->Step3D = ini.Step3D;
@@ -79,9 +80,10 @@ void TFrm_Main::FormCreate() {
     ViewMode = 1;
     SelectedSlot = 2;
 
+    GraphAnt1->InitView();
     GraphAnt1->setVisible(true);
-    ScrV_Graph->setValue(0);
-    ScrH_Graph->setValue(0);
+    ScrV_Graph->setValue(Round(GraphAnt1->Elevation));
+    ScrH_Graph->setValue(Round(GraphAnt1->Azimuth));
 
     move(0, 0);
     show();

@@ -15,6 +15,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QPainter;
 class QPushButton;
 class QScrollBar;
 class QStatusBar;
@@ -160,6 +161,44 @@ public:
     QString FolderTitle(int slot) const;
     // Visits the rows shown by the current tab: panel, row, slot and plane.
     void ForEachTableRow(const std::function<void(int, int, int, TPlan&)>& visit);
+    // Cursor mode of the table: the level of every shown plane at the angle
+    // of cursor 1 or 2, relative to its MSL, and the cursor panel's values.
+    void UpdateCursorData(int cursor, float angle);
+    // The user picked a tab: its upper folder becomes the selected one.
+    void Tab_AntChange();
+    // Shows every non-empty plane of a folder and selects the folder.
+    void ShowAllPlanes(int slot);
+    // Click and double click on folder panel 1 (upper) or 2 (lower).
+    void Pan_AntClick(int panel);
+    void Pan_AntDblClick(int panel);
+    // A row button of a panel: shows or hides that plane.
+    void SBtn_Ant_ViewClick(int panel, int row);
+    void ConnectFolderHandlers();
+
+    // --- Graph ---
+    // Live position of the acquisition as the 2D view's needle and live trace
+    // read it: last raw position, the raw position shown as 0, and the shown one.
+    int RawPosition = 0;
+    int PositionReference = 0;
+    int ShownPosition = 0;
+    // The graph cursors are shown while the View menu's Cursors item is checked.
+    bool CursorsShown() const;
+    // Draws the view of ViewMode on the graph's off-screen image.
+    void RedrawGraph();
+    // The 2D polar view with every shown plane, the marker, the cursors and
+    // the live needle and trace.
+    void Redraw2D(QPainter& canvas);
+    // Antenna angle 0..359 under a point of the graph control.
+    int AntennaAngleAt(int x, int y) const;
+    // Plane code (slot x 100 + plane) of the shown trace nearest to a point of
+    // the graph control, within 6 pixels; -1 when there is none.
+    int FindPlan(int x, int y) const;
+    // Clears the plane selection and hides the commands that act on it.
+    void ClearSelection();
+    // Ends the drag mark of the cursor dragged last.
+    void ReleaseCursor();
+    // Selects the plane of a plane code and offers the commands that act on it.
+    void Select_Trace(int code);
 
     // --- Commands ---
     void Mnu_ExitClick();

@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "graph/Tkwgant.h"
 #include "platform/MessageBox.h"
 #include "settings/PlaneColorStore.h"
 #include "settings/Textes.h"
@@ -29,6 +30,7 @@ bool TFrm_Main::FormCloseQuery() {
 
 void TFrm_Main::FormClose() {
     closed_ = true;
+    GraphAnt1->FreeResources();
     for (TAntenna*& antenna : Slots) {
         TAntenna::Release(antenna);
         antenna = nullptr;

@@ -1,6 +1,8 @@
 #include "Main.h"
 
 #include "antenna/Measurements.h"
+#include "graph/GraphColors.h"
+#include "graph/Tkwgant.h"
 #include "graph/Tkwlabel.h"
 #include "main/TabControl.h"
 #include "settings/Textes.h"
@@ -11,6 +13,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace {
 
@@ -69,6 +73,9 @@ void TFrm_Main::SelectAntenne(int slot) {
     AjusterTailleTab_Ant();
     Update_SBtn_View_Down();
     Update_SBtn_View_Enabled();
+    // Phased-array folders have no E/H or 3D view: back to the 2D view.
+    if ((slot == 6 || slot == 7) && (ViewMode == 2 || ViewMode == 3))
+        SBtn_2D->click();
     RedrawNeeded = true;
     QCoreApplication::processEvents();
 }
@@ -112,7 +119,12 @@ void TFrm_Main::AjusterTailleTab_Ant() {
     Lab_Ant1->setText(FolderTitle(PanelSlot(1)));
     const QFrame* lowest = twoPlaneTab ? Pan_Ant2 : Pan_Ant1;
     Tab_Ant->resize(Tab_Ant->width(), lowest->y() + lowest->height() + 4);
-    UpdateDataTable();
+    if (CursorsShown()) {
+        UpdateCursorData(1, GraphAnt1->Cursors[1]->Angle);
+        UpdateCursorData(2, GraphAnt1->Cursors[2]->Angle);
+    } else {
+        UpdateDataTable();
+    }
 }
 
 void TFrm_Main::ForEachTableRow(const std::function<void(int, int, int, TPlan&)>& visit) {
@@ -136,10 +148,36 @@ void TFrm_Main::UpdateDataTable() {
     UpdateDataColors();
 }
 
+void TFrm_Main::UpdateCursorData(int cursor, float angle) {
+    (cursor == 1 ? Lab_Cur_Data1 : Lab_Cur_Data2)->setText(FormatOneDecimal(angle));
+    // Interpolate between the two whole degrees around the angle; an angle
+    // outside 0..360 wraps, so the samples are never read out of range.
+    const double whole = std::floor(angle);
+    const double f = angle - whole;
+    const int i = ((static_cast<int>(whole) % AngleCount) + AngleCount) % AngleCount;
+    const int j = (i + 1) % AngleCount;
+    ForEachTableRow([&](int panel, int row, int, const TPlan& plan) {
+        Kwlabel* level = Lab_Ant_Data[panel][row][cursor];
+        Kwlabel* msl = Lab_Ant_Data[panel][row][3];
+        if (plan.Visible && !plan.Empty) {
+            msl->setText(FormatOneDecimal(plan.MSL));
+            level->setText(FormatOneDecimal((1 - f) * (plan.Data[i] - plan.MSL) +
+                                            f * (plan.Data[j] - plan.MSL)));
+        } else {
+            msl->clear();
+            level->clear();
+        }
+    });
+    float difference = std::fabs(GraphAnt1->Cursors[2]->Angle - GraphAnt1->Cursors[1]->Angle);
+    if (difference > 180.0f)
+        difference = 360.0f - difference;
+    Lab_Cur_Data3->setText(FormatOneDecimal(difference));
+    UpdateDataColors();
+}
+
 void TFrm_Main::UpdateDataColors() {
     ForEachTableRow([&](int panel, int row, int, const TPlan& plan) {
-        const TColor c = plan.Color;
-        const QColor colour(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+        const QColor colour = ToQColor(plan.Color);
         for (int col = 1; col <= 3; ++col) {
             Kwlabel* label = Lab_Ant_Data[panel][row][col];
             QPalette pal = label->palette();

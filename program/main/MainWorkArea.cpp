@@ -71,6 +71,8 @@ void TFrm_Main::CreateWorkArea() {
     setCentralWidget(ScrollBox1);
 
     GraphAnt1 = Named<TGraphAnt>(ScrollBox1, "GraphAnt1");
+    // The designed size; the graph keeps the geometry it computes from it.
+    GraphAnt1->setGeometry(Design(0, 0, 380, 380));
     GraphAnt1->setContextMenuPolicy(Qt::CustomContextMenu);
     // Left on the form from its design; they take no part in the program.
     GraphAnt2 = Named<TGraphAnt>(ScrollBox1, "GraphAnt2");

@@ -1,0 +1,95 @@
+#include "Main.h"
+
+#include "antenna/Rounding.h"
+#include "graph/Angles.h"
+#include "graph/Tkwgant.h"
+
+#include <QAction>
+#include <QPainter>
+
+#include <cmath>
+
+bool TFrm_Main::CursorsShown() const {
+    return Mnu_Cursors->isChecked();
+}
+
+void TFrm_Main::RedrawGraph() {
+    RedrawNeeded = false;
+    switch (ViewMode) {
+    case 1:
+        Redraw2D(GraphAnt1->BitmapCanvas());
+        break;
+    case 2:
+    case 3:
+    case 4:
+        // The E/H, 3D and Cartesian pictures come from their own routines;
+        // the table follows the view mode all the same.
+        UpdateDataTable();
+        break;
+    default:
+        break;
+    }
+}
+
+void TFrm_Main::Redraw2D(QPainter& canvas) {
+    TGraphAnt* graph = GraphAnt1;
+    graph->ClearView();
+    graph->DrawPolarGrid(canvas);
+    // Later slots and planes paint over earlier ones.
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        for (const TPlan& plan : Slots[slot]->Plans) {
+            if (plan.Visible && !plan.Empty)
+                graph->DrawPolarPattern(canvas, plan.Data, plan.Selected ? 2 : 1, plan.Color);
+        }
+    }
+    graph->DrawMarker();
+    if (CursorsShown()) {
+        UpdateCursorData(1, graph->Cursors[1]->Angle);
+        UpdateCursorData(2, graph->Cursors[2]->Angle);
+        graph->DrawCursor(1);
+        graph->DrawCursor(2);
+    } else {
+        UpdateDataTable();
+    }
+    const TPlan& live = Slots[1]->Plans[1];
+    if (NeedlePending) {
+        graph->DrawNeedle(live.Color, static_cast<float>(RawPosition - PositionReference));
+        NeedlePending = false;
+    }
+    if (SamplePending) {
+        graph->DrawPolarArc(canvas, live.Data, RunStartAngle, ShownPosition, live.Color);
+        SamplePending = false;
+    }
+    graph->Paint();
+}
+
+int TFrm_Main::AntennaAngleAt(int x, int y) const {
+    const TGraphAnt* graph = GraphAnt1;
+    const float screenAngle = VectorAngle(x - graph->CentreX, y - graph->CentreY);
+    return ModRound(360, 720 - graph->RotSign * graph->ZeroAngle + graph->RotSign * screenAngle);
+}
+
+int TFrm_Main::FindPlan(int x, int y) const {
+    const TGraphAnt* graph = GraphAnt1;
+    const int theta = AntennaAngleAt(x, y);
+    const double d = std::hypot(x - graph->CentreX, y - graph->CentreY);
+    double best = 6.0;
+    int result = -1;
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        for (int plane = 1; plane <= PlaneCount; ++plane) {
+            const TPlan& plan = Slots[slot]->Plans[plane];
+            if (!plan.Visible || plan.Empty)
+                continue;
+            // Radius of the trace at theta: -30 dB at the centre, 0 dB at Radius.
+            const double r = (plan.Data[theta] / 30.0 + 1) * graph->Radius;
+            double distance = std::fabs(d - r);
+            if (!std::isfinite(distance))
+                distance = 7.0;
+            if (distance < best) {
+                best = distance;
+                result = slot * 100 + plane;
+            }
+        }
+    }
+    return result;
+}

@@ -1,0 +1,169 @@
+#include "GraphPicture.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const QColor Teal = ToQColor(clTeal);
+
+std::vector<float> Constant(float level) {
+    return std::vector<float>(360, level);
+}
+
+// Pixels of a colour in column x between two rows (inclusive).
+int ColumnCount(const QImage& picture, int x, int top, int bottom, const QColor& colour) {
+    int n = 0;
+    for (int y = top; y <= bottom; ++y)
+        n += picture.pixelColor(x, y) == colour;
+    return n;
+}
+
+// Corner of a polar trace at a pattern angle in the default orientation (0 up,
+// counter-clockwise) of the 380-pixel graph.
+QPoint TraceCorner(int patternAngle, float level) {
+    return PolarPixel({190, 190}, (270 - patternAngle + 360) % 360, (level / 30.0 + 1) * 184);
+}
+
+} // namespace
+
+TEST(GraphTrace, LevelsMapFromCentreToOuterRing) {
+    GraphPicture p;
+    std::vector<float> data = Constant(-30);
+    data[45] = 0;    // on the outer ring, up and to the left
+    data[180] = -45; // below the scale: across the centre, half way up
+    p.graph.DrawPolarPattern(p.graph.BitmapCanvas(), data.data(), 1, clRed);
+    p.graph.Paint();
+    const QColor red(Qt::red);
+
+    EXPECT_TRUE(ColourNear(p.graph.Bitmap, {190, 190}, red));
+    const QPoint rim = PolarPixel({190, 190}, 225, 184);
+    EXPECT_EQ(p.Pixel(rim), red);
+    EXPECT_NE(p.Pixel(PolarPixel({190, 190}, 225, 187)), red);
+    // -45 dB at 180 (down) is drawn 92 pixels up, not clamped to the centre.
+    EXPECT_EQ(p.Pixel(190, 190 - 92), red);
+    EXPECT_EQ(p.Pixel(190, 190 - 60), red);
+    EXPECT_NE(p.Pixel(190, 190 + 60), red);
+}
+
+TEST(GraphTrace, PenWidthOnScreenAndOnPaper) {
+    struct Case {
+        bool print;
+        bool colourPrint;
+        int penWidth;
+        QColor colour;
+        int thickness;
+    };
+    const Case cases[] = {
+        {false, false, 1, Qt::red, 1},
+        {false, false, 2, Qt::red, 2}, // a selected plane
+        {true, false, 1, Qt::black, 4},
+        {true, true, 2, Qt::red, 4},
+    };
+    for (const Case& c : cases) {
+        GraphPicture p;
+        QImage page(600, 600, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QImage* picture = &p.graph.Bitmap;
+        if (c.print) {
+            // A page 600 pixels wide: centre (300, 263), radius 225.
+            p.graph.SetPrintMode(true, c.colourPrint, 5, 30, 1, 600);
+            picture = &page;
+        }
+        const std::vector<float> data = Constant(-15); // half the radius
+        {
+            QPainter pagePainter;
+            QPainter* canvas = &p.graph.BitmapCanvas();
+            if (c.print) {
+                pagePainter.begin(&page);
+                canvas = &pagePainter;
+            }
+            p.graph.DrawPolarPattern(*canvas, data.data(), c.penWidth, clRed);
+        }
+        p.graph.Paint();
+        // The top of the circle is horizontal: its height in the centre column is the pen width.
+        const int top = p.graph.CentreY - static_cast<int>(p.graph.Radius / 2);
+        EXPECT_EQ(ColumnCount(*picture, p.graph.CentreX, top - 6, top + 6, c.colour), c.thickness)
+            << "print " << c.print << " width " << c.penWidth;
+    }
+}
+
+TEST(GraphTrace, TrueColourScreensReplaceThreeHardColours) {
+    const std::pair<TColor, TColor> cases[] = {
+        {0x808000, 0xA0A020}, {0x7F80FF, 0x40A0BF}, {0x807F00, 0xBF4040}, {0x00FF00, 0x00FF00}};
+    for (const auto& [colour, drawn] : cases) {
+        GraphPicture p;
+        const std::vector<float> data = Constant(-15);
+        p.graph.DrawPolarPattern(p.graph.BitmapCanvas(), data.data(), 1, colour);
+        p.graph.Paint();
+        EXPECT_EQ(p.Pixel(TraceCorner(45, -15)), ToQColor(drawn)) << std::hex << colour;
+    }
+}
+
+TEST(GraphTrace, ArcJoinsThePointsStrictlyBetweenItsEnds) {
+    struct Case {
+        int from, to;
+        std::vector<int> drawn, notDrawn;
+    };
+    const Case cases[] = {
+        {10, 11, {}, {10, 11}},
+        {10, 50, {11, 30, 49}, {10, 50, 90}},
+        {10, 10, {11, 180, 359, 0, 9}, {10}},
+    };
+    const QColor yellow(Qt::yellow);
+    for (const Case& c : cases) {
+        GraphPicture p;
+        p.graph.ClearView();
+        const std::vector<float> data = Constant(-10);
+        p.graph.DrawPolarArc(p.graph.BitmapCanvas(), data.data(), c.from, c.to, clYellow);
+        p.graph.Paint();
+        for (int angle : c.drawn)
+            EXPECT_EQ(p.Pixel(TraceCorner(angle, -10)), yellow)
+                << c.from << "->" << c.to << " at " << angle;
+        for (int angle : c.notDrawn)
+            EXPECT_EQ(p.Pixel(TraceCorner(angle, -10)), Teal)
+                << c.from << "->" << c.to << " at " << angle;
+        if (c.drawn.empty()) {
+            const QImage& b = p.graph.Bitmap;
+            const bool anyYellow =
+                std::any_of(reinterpret_cast<const QRgb*>(b.constBits()),
+                            reinterpret_cast<const QRgb*>(b.constBits()) + b.width() * b.height(),
+                            [](QRgb px) { return (px & 0xFFFFFF) == 0xFFFF00; });
+            EXPECT_FALSE(anyYellow) << c.from << "->" << c.to;
+        }
+    }
+}
+
+TEST(GraphTrace, NeedleAndMarkerAtPatternAngles) {
+    GraphPicture p;
+    p.graph.ClearView();
+    // The live trace's pink is drawn in a softer shade; 90 degrees is to the left.
+    p.graph.DrawNeedle(0x8080FF, 90.0f);
+    p.graph.Paint();
+    EXPECT_EQ(p.Pixel(190 - 100, 190), ToQColor(0xA099F0));
+    EXPECT_EQ(p.Pixel(190 - 184, 190), ToQColor(0xA099F0));
+    EXPECT_EQ(p.Pixel(190 + 100, 190), Teal);
+
+    // The marker sits 5 pixels outside the 0 dB circle: white inside a black ring.
+    p.graph.SetMarker(90.0f);
+    EXPECT_TRUE(p.graph.MarkerShown);
+    EXPECT_EQ(QPoint(p.graph.MarkerX, p.graph.MarkerY), QPoint(1, 190));
+    p.graph.SetMarker(180.0f);
+    EXPECT_EQ(QPoint(p.graph.MarkerX, p.graph.MarkerY), QPoint(190, 379));
+    p.graph.SetMarker(0.0f);
+    p.graph.DrawMarker();
+    p.graph.Paint();
+    EXPECT_EQ(p.Pixel(190, 1), QColor(Qt::white));
+    EXPECT_EQ(p.Pixel(190 + 3, 1), QColor(Qt::black));
+
+    p.graph.ClearMarker();
+    EXPECT_FALSE(p.graph.MarkerShown);
+    EXPECT_EQ(QPoint(p.graph.MarkerX, p.graph.MarkerY), QPoint(0, 0));
+    p.graph.ClearView();
+    p.graph.DrawMarker();
+    p.graph.Paint();
+    EXPECT_EQ(p.Pixel(190, 1), Teal);
+}
