@@ -4,24 +4,23 @@
 #include "antenna/OpenAntenna.h"
 #include "main/TabControl.h"
 
+#include <QApplication>
+
 #include <memory>
 
 namespace {
 
-// The hourglass on the main window for the life of the object, so the
-// pointer comes back on every way out.
+// The hourglass over the program's windows for the life of the object, so
+// the pointer comes back on every way out; the window's own cursor is left
+// as it is.
 class Hourglass {
 public:
-    explicit Hourglass(QWidget& window) : window_(window) { window_.setCursor(Qt::WaitCursor); }
-    ~Hourglass() { window_.unsetCursor(); }
-
-private:
-    QWidget& window_;
+    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Hourglass() { QApplication::restoreOverrideCursor(); }
 };
 
-int ReadWithHourglass(TFrm_Main& main, const QString& fileName, int slot,
-                      std::unique_ptr<TAntenna>& antenna) {
-    Hourglass hourglass(main);
+int ReadWithHourglass(const QString& fileName, int slot, std::unique_ptr<TAntenna>& antenna) {
+    Hourglass hourglass;
     return ReadAntennaForSlot(fileName, slot, antenna);
 }
 
@@ -30,7 +29,7 @@ int ReadWithHourglass(TFrm_Main& main, const QString& fileName, int slot,
 void OpenAntennaFile(const QString& fileName, int slot) {
     TFrm_Main& main = *Frm_Main;
     std::unique_ptr<TAntenna> antenna;
-    const int result = ReadWithHourglass(main, fileName, slot, antenna);
+    const int result = ReadWithHourglass(fileName, slot, antenna);
     if (!antenna) {
         ReportReadFailure(fileName, result);
         return;
@@ -41,6 +40,7 @@ void OpenAntennaFile(const QString& fileName, int slot) {
         return;
     TAntenna::Release(main.Slots[target]);
     main.Slots[target] = antenna.release();
+    main.AddRecentFile(fileName);
     for (TPlan& plan : main.Slots[target]->Plans) {
         if (!plan.Empty)
             plan.Visible = true;

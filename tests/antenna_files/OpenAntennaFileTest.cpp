@@ -5,6 +5,8 @@
 #include "main/TabControl.h"
 #include "settings/Textes.h"
 
+#include <QApplication>
+
 namespace {
 
 class OpenAntennaFileWindow : public MainWindowFixture {
@@ -30,7 +32,7 @@ TEST_F(OpenAntennaFileWindow, MultiPatternFileGoesToFolder5AndShowsItsPatterns) 
         EXPECT_EQ(w.Slots[6]->Plans[p].Visible, p == 1 || p == 2 || p == 5) << p;
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.back(), path + QStringLiteral("\r\r") + Text(265));
-    EXPECT_FALSE(w.testAttribute(Qt::WA_SetCursor)) << "the hourglass is gone";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
 }
 
 TEST_F(OpenAntennaFileWindow, FileThatCannotBeReadLeavesEverySlot) {
@@ -45,5 +47,5 @@ TEST_F(OpenAntennaFileWindow, FileThatCannotBeReadLeavesEverySlot) {
     EXPECT_EQ(w.SelectedSlot, 3);
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.back(), missing + u'\r' + Text(260));
-    EXPECT_FALSE(w.testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
