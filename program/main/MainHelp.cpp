@@ -33,7 +33,8 @@ private:
                 return HelpContextOf(menu->activeAction());
             return HelpContextOf(menu->menuAction());
         }
-        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        // Key presses reach the focus widget first.
+        for (auto* w = qobject_cast<QWidget*>(watched); w; w = w->parentWidget()) {
             if (HelpContextOf(w) != 0)
                 return HelpContextOf(w);
         }

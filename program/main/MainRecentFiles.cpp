@@ -1,6 +1,9 @@
 #include "Main.h"
 
+#include "main/OpenAntennaFile.h"
+#include "platform/MessageBox.h"
 #include "settings/Config.h"
+#include "settings/Textes.h"
 
 #include <QAction>
 #include <QDir>
@@ -24,22 +27,39 @@ QString RecentFileCaption(int entry, const QString& fileName) {
                                                                           : fileName);
 }
 
+// Asks whether to save the selected folder's changes before it is replaced;
+// false when the command has to stop (Cancel, or a save that did not happen).
+bool SavePromptAllows(TFrm_Main& window) {
+    TAntenna* antenna = window.Slots[window.SelectedSlot];
+    if (!antenna->Modified)
+        return true;
+    const int answer = MessageBox(antenna->FileName + QLatin1Char('\r') + Text(257), Text(250),
+                                  MB_YESNOCANCEL | MB_ICONWARNING);
+    if (answer == IDYES) {
+        window.Mnu_SaveClick();
+        return !window.Slots[window.SelectedSlot]->Modified;
+    }
+    return answer == IDNO;
+}
+
 } // namespace
 
 void TFrm_Main::AddRecentFile(const QString& fileName) {
+    // A copy: the name may be one of the entries that move below.
+    const QString name = fileName;
     // Names keep their letter case: on a case-sensitive file system another
     // spelling names another file, and the entry must open the file it shows.
-    if (!fileName.isEmpty()) {
+    if (!name.isEmpty()) {
         int found = 0;
         for (int i = 0; i < RecentFileCount; ++i) {
-            if (RecentFiles[i] == fileName)
+            if (RecentFiles[i] == name)
                 found = i + 1;
         }
         // Entries above the old place move down one; a new name pushes the
         // oldest out.
         for (int i = found > 0 ? found - 1 : RecentFileCount - 1; i >= 1; --i)
             RecentFiles[i] = RecentFiles[i - 1];
-        RecentFiles[0] = fileName;
+        RecentFiles[0] = name;
     }
 
     QAction* const entries[RecentFileCount] = {File00, File01, File02, File03};
@@ -61,4 +81,12 @@ void TFrm_Main::SaveRecentFiles() {
                             RecentFiles[i]))
             return;
     }
+}
+
+void TFrm_Main::File00Click(int entry) {
+    if (!SavePromptAllows(*this))
+        return;
+    // A copy: opening the file reorders the list.
+    const QString fileName = RecentFiles[entry];
+    OpenAntennaFile(fileName, SelectedSlot);
 }

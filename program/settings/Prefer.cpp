@@ -1,0 +1,226 @@
+#include "Prefer.h"
+
+#include "Browse.h"
+#include "Config.h"
+#include "HelpWindow.h"
+#include "MakeControl.h"
+#include "PopupHints.h"
+#include "Textes.h"
+#include "graph/Tkwgant.h"
+#include "main/Main.h"
+#include "platform/MessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// Order of the zero-position list: Left, Right, Bottom, Top.
+constexpr TZeroAt ZeroPositions[] = {cLeft, cRight, cBottom, cTop};
+constexpr int ResolutionSteps[] = {5, 10, 20};
+
+QPushButton* MakeButton(QWidget* parent, const char* name, int x) {
+    QPushButton* button = MakeControl<QPushButton>(parent, name, x, 216, 97, 25);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TFrm_Prefer::TFrm_Prefer(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Frm_Prefer"));
+    setFixedSize(432, 249);
+    SetHelpContext(this, 55);
+
+    GroupBox1 = MakeControl<QGroupBox>(this, "GroupBox1", 8, 4, 205, 49);
+    Lab_Language = MakeControl<QLabel>(GroupBox1, "Lab_Language", 8, 18, 80, 21);
+    Cmb_Langue = MakeControl<QComboBox>(GroupBox1, "Cmb_Langue", 92, 18, 105, 22);
+    Grp_2DDisplay = MakeControl<QGroupBox>(this, "Grp_2DDisplay", 8, 58, 205, 49);
+    Lab_Zero = MakeControl<QLabel>(Grp_2DDisplay, "Lab_Zero", 8, 18, 80, 21);
+    Cmb_Zero = MakeControl<QComboBox>(Grp_2DDisplay, "Cmb_Zero", 92, 18, 105, 22);
+    Grp_3DDisplay = MakeControl<QGroupBox>(this, "Grp_3DDisplay", 220, 4, 204, 103);
+    Lab_3DRes = MakeControl<QLabel>(Grp_3DDisplay, "Lab_3DRes", 8, 18, 80, 21);
+    Cmb_3DRes = MakeControl<QComboBox>(Grp_3DDisplay, "Cmb_3DRes", 92, 18, 104, 22);
+    Opt_3DSurf = MakeControl<QRadioButton>(Grp_3DDisplay, "Opt_3DSurf", 8, 50, 188, 20);
+    Opt_3DLine = MakeControl<QRadioButton>(Grp_3DDisplay, "Opt_3DLine", 8, 74, 188, 20);
+    Chk_Popup = MakeControl<QCheckBox>(this, "Chk_Popup", 16, 114, 200, 20);
+    Grp_DefDir = MakeControl<QGroupBox>(this, "Grp_DefDir", 8, 140, 416, 62);
+    Txt_AntFile = MakeControl<QLineEdit>(Grp_DefDir, "Txt_AntFile", 8, 26, 285, 22);
+    Btn_Browse = MakeControl<QPushButton>(Grp_DefDir, "Btn_Browse", 300, 24, 108, 25);
+    Btn_Browse->setAutoDefault(false);
+    Btn_Reset = MakeButton(this, "Btn_Reset", 8);
+    Btn_Save = MakeButton(this, "Btn_Save", 110);
+    Btn_Ok = MakeButton(this, "Btn_Ok", 222);
+    Btn_Ok->setDefault(true);
+    Btn_Cancel = MakeButton(this, "Btn_Cancel", 327);
+    Frm_Browse = new TFrm_Browse(this);
+
+    connect(Cmb_Langue, &QComboBox::activated, this, &TFrm_Prefer::Cmb_LangueChange);
+    connect(Btn_Ok, &QPushButton::clicked, this, &TFrm_Prefer::Btn_OkClick);
+    connect(Btn_Save, &QPushButton::clicked, this, &TFrm_Prefer::Btn_SaveClick);
+    connect(Btn_Reset, &QPushButton::clicked, this, &TFrm_Prefer::Btn_ResetClick);
+    connect(Btn_Cancel, &QPushButton::clicked, this, &TFrm_Prefer::Btn_CancelClick);
+    connect(Btn_Browse, &QPushButton::clicked, this, &TFrm_Prefer::Btn_BrowseClick);
+    FormCreate();
+}
+
+void TFrm_Prefer::FormCreate() {
+    for (int i = 0; i < LanguageCount; ++i)
+        Cmb_Langue->addItem(LanguageName(i));
+}
+
+void TFrm_Prefer::ShowTexts(int offset) {
+    setWindowTitle(TextAt(offset, 300));
+    Lab_Language->setText(TextAt(offset, 301));
+    Grp_2DDisplay->setTitle(TextAt(offset, 302));
+    Lab_Zero->setText(TextAt(offset, 303));
+    Grp_3DDisplay->setTitle(TextAt(offset, 304));
+    Lab_3DRes->setText(TextAt(offset, 305));
+    Opt_3DSurf->setText(TextAt(offset, 306));
+    Opt_3DLine->setText(TextAt(offset, 307));
+    Chk_Popup->setText(TextAt(offset, 312));
+    Grp_DefDir->setTitle(TextAt(offset, 311));
+    Btn_Browse->setText(TextAt(offset, 182));
+    Btn_Reset->setText(TextAt(offset, 313));
+    Btn_Save->setText(TextAt(offset, 314));
+    Btn_Ok->setText(TextAt(offset, 148));
+    Btn_Cancel->setText(TextAt(offset, 149));
+}
+
+void TFrm_Prefer::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFrm_Prefer::FormShow() {
+    ShowTexts(LanguageOffset);
+
+    Cmb_3DRes->clear();
+    Cmb_3DRes->addItems({Text(132), Text(133), Text(134)});
+    Cmb_Zero->clear();
+    Cmb_Zero->addItems({Text(141), Text(142), Text(143), Text(144)});
+
+    const int language = LanguageOffset / 1000;
+    Cmb_Langue->setCurrentIndex(
+        LanguageOffset % 1000 == 0 && language >= 0 && language <= 4 ? language : 0);
+    Chk_Popup->setChecked(ApplicationShowsHints());
+    const TGraphAnt& graph = *Frm_Main->GraphAnt1;
+    Cmb_3DRes->setCurrentIndex(graph.Step3D == 5 ? 0 : graph.Step3D == 20 ? 2 : 1);
+    (graph.DrawMode3D == 1 ? Opt_3DLine : Opt_3DSurf)->setChecked(true);
+    Cmb_Zero->setCurrentIndex(
+        int(std::find(std::begin(ZeroPositions), std::end(ZeroPositions), graph.ZeroAt()) -
+            std::begin(ZeroPositions)));
+    Txt_AntFile->setText(Param.AntennaDir);
+    Btn_Ok->setFocus();
+}
+
+void TFrm_Prefer::Cmb_LangueChange() {
+    ShowTexts(1000 * Cmb_Langue->currentIndex());
+}
+
+bool TFrm_Prefer::FolderExistsOrEmpty() {
+    const QString folder = Txt_AntFile->text();
+    if (folder.isEmpty() || QFileInfo(folder).isDir())
+        return true;
+    MessageBox(Text(254), Text(250), MB_OK | MB_ICONWARNING);
+    Txt_AntFile->setFocus();
+    Txt_AntFile->selectAll();
+    return false;
+}
+
+void TFrm_Prefer::Btn_OkClick() {
+    TFrm_Main& main = *Frm_Main;
+    main.ClearSelection();
+    main.ReleaseCursor();
+    LanguageOffset = 1000 * Cmb_Langue->currentIndex();
+    if (!FolderExistsOrEmpty())
+        return;
+    Param.AntennaDir = Txt_AntFile->text();
+    if (!Param.AntennaDir.isEmpty())
+        Param.BrowseDir = Param.AntennaDir;
+
+    main.SetHelpFile(LanguageOffset);
+    main.RefreshMainCaptions(LanguageOffset);
+    main.RefreshMenuCaptions(LanguageOffset);
+    main.RefreshHints();
+
+    TGraphAnt& graph = *main.GraphAnt1;
+    const int resolution = Cmb_3DRes->currentIndex();
+    graph.Step3D = resolution == 0 ? 5 : resolution == 1 ? 10 : 20;
+    SetApplicationShowHints(Chk_Popup->isChecked());
+    graph.DrawMode3D = Opt_3DSurf->isChecked() ? 2 : 1;
+    const int zero = Cmb_Zero->currentIndex();
+    if (zero >= 0 && zero <= 3)
+        graph.SetZeroAt(ZeroPositions[zero]);
+    accept();
+}
+
+void TFrm_Prefer::Btn_SaveClick() {
+    if (!FolderExistsOrEmpty())
+        return;
+    // One trailing separator goes, except from the root folder itself.
+    QString folder = Txt_AntFile->text();
+    if (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) {
+        folder.chop(1);
+        Txt_AntFile->setText(folder);
+    }
+
+    const int language = Cmb_Langue->currentIndex();
+    const int resolution = Cmb_3DRes->currentIndex();
+    const int zero = Cmb_Zero->currentIndex();
+    const QString preferences = QStringLiteral("PREFERENCES");
+    const QString values[][3] = {
+        {QStringLiteral("GENERAL"), QStringLiteral("Antenna Files"), folder},
+        {preferences, QStringLiteral("Language"),
+         LanguageName(language > 0 && language < LanguageCount ? language : 0)},
+        {preferences, QStringLiteral("Popup help"),
+         Chk_Popup->isChecked() ? QStringLiteral("Active") : QStringLiteral("Inactive")},
+        {preferences, QStringLiteral("3D Resolution"),
+         resolution == 0   ? QStringLiteral("High")
+         : resolution == 1 ? QStringLiteral("Medium")
+                           : QStringLiteral("Low")},
+        {preferences, QStringLiteral("3D DrawMode"),
+         Opt_3DSurf->isChecked() ? QStringLiteral("Surfaces") : QStringLiteral("Lines")},
+        {preferences, QStringLiteral("2D Zero Position"),
+         zero == 0   ? QStringLiteral("Left")
+         : zero == 1 ? QStringLiteral("Right")
+         : zero == 2 ? QStringLiteral("Bottom")
+                     : QStringLiteral("Top")},
+    };
+    // A failed write has told the user; the keys after it are not written.
+    for (const auto& value : values) {
+        if (!WriteIniString(value[0], value[1], value[2]))
+            return;
+    }
+}
+
+void TFrm_Prefer::Btn_ResetClick() {
+    if (MessageBox(Text(255), Text(250), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    Cmb_Langue->setCurrentIndex(0);
+    Chk_Popup->setChecked(true);
+    Cmb_3DRes->setCurrentIndex(1);
+    Opt_3DSurf->setChecked(true);
+    Cmb_Zero->setCurrentIndex(3);
+}
+
+void TFrm_Prefer::Btn_CancelClick() {
+    reject();
+}
+
+void TFrm_Prefer::Btn_BrowseClick() {
+    Frm_Browse->exec();
+    if (Frm_Browse->Answer)
+        Txt_AntFile->setText(Frm_Browse->Directory());
+}
