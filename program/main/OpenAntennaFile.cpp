@@ -24,10 +24,8 @@ int ReadWithHourglass(const QString& fileName, int slot, std::unique_ptr<TAntenn
     return ReadAntennaForSlot(fileName, slot, antenna);
 }
 
-} // namespace
-
-void OpenAntennaFile(const QString& fileName, int slot) {
-    TFrm_Main& main = *Frm_Main;
+// Reads the file and puts it in its slot; whatever fails leaves the slots.
+void PlaceFile(TFrm_Main& main, const QString& fileName, int slot) {
     std::unique_ptr<TAntenna> antenna;
     const int result = ReadWithHourglass(fileName, slot, antenna);
     if (!antenna) {
@@ -41,9 +39,14 @@ void OpenAntennaFile(const QString& fileName, int slot) {
     TAntenna::Release(main.Slots[target]);
     main.Slots[target] = antenna.release();
     main.AddRecentFile(fileName);
-    for (TPlan& plan : main.Slots[target]->Plans) {
-        if (!plan.Empty)
-            plan.Visible = true;
-    }
-    main.SelectAntenne(target);
+    main.ClearSelection();
+    main.ShowAllPlanes(target);
+}
+
+} // namespace
+
+void OpenAntennaFile(const QString& fileName, int slot) {
+    TFrm_Main& main = *Frm_Main;
+    PlaceFile(main, fileName, slot);
+    main.RedrawGraph();
 }

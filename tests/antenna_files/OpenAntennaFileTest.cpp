@@ -20,11 +20,13 @@ TEST_F(OpenAntennaFileWindow, MultiPatternFileGoesToFolder5AndShowsItsPatterns) 
     TFrm_Main& w = Window();
     w.SelectAntenne(2);
     TAntenna* const folder1 = w.Slots[2];
+    folder1->Plans[1].Selected = true;
     const QString path = programFolder.filePath(QStringLiteral("array.ant"));
     WriteBytes(path, Fixture(QStringLiteral("known-1.2.ant")));
 
     OpenAntennaFile(path, 2);
     EXPECT_EQ(w.Slots[2], folder1);
+    EXPECT_FALSE(folder1->Plans[1].Selected) << "the selection is cleared";
     EXPECT_EQ(w.Slots[6]->FileName, path);
     EXPECT_EQ(w.SelectedSlot, 6);
     EXPECT_EQ(w.Tab_Ant->TabIndex(), 2);
