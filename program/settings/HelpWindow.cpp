@@ -1,5 +1,6 @@
 #include "HelpWindow.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTextBrowser>
@@ -66,6 +67,14 @@ void THelpWindow::Open(const QString& helpFile, const QString& anchor) {
         Browser->setPlainText(tr("Cannot find the help file %1.").arg(helpFile));
     }
     setWindowTitle(QFileInfo(helpFile).fileName());
+    // Asked for from a modal dialog, the help must be modal itself to be usable.
+    QWidget* modal = QApplication::activeModalWidget();
+    const Qt::WindowModality modality =
+        modal && modal != this ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() != modality) {
+        hide();
+        setWindowModality(modality);
+    }
     show();
     raise();
     activateWindow();

@@ -24,10 +24,13 @@ TEST_F(SettingsWindowFixture, ContentsSearchAndF1OpenTheLanguagesHelpFile) {
     EXPECT_TRUE(w.HelpWindow->Txt_Search->text().isEmpty());
 
     // F1 in the Preferences dialog opens its context.
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, [&w] {
         QWidget* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
         QTest::keyClick(dialog, Qt::Key_F1);
+        // Over a modal dialog the help is modal too, so it can be read.
+        EXPECT_EQ(QApplication::activeModalWidget(), w.HelpWindow);
+        w.HelpWindow->close();
         dialog->close();
     });
     w.Mnu_Preferences->trigger();
