@@ -13,6 +13,8 @@
 
 TEST_F(SettingsWindowFixture, ContentsSearchAndF1OpenTheLanguagesHelpFile) {
     TFrm_Main& w = Window();
+    // The build's help files come from ORBITSCAN_BIN_DIR, which ctest sets.
+    ASSERT_TRUE(QFile::exists(w.HelpFile)) << w.HelpFile.toStdString();
     w.Mnu_Contents->trigger();
     ASSERT_NE(w.HelpWindow, nullptr);
     EXPECT_TRUE(w.HelpWindow->isVisible());
