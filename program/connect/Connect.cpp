@@ -1,0 +1,148 @@
+#include "Connect.h"
+
+#include "connect/ConnectionHost.h"
+#include "connect/Wait.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgramFolder.h"
+#include "settings/Config.h"
+#include "settings/Textes.h"
+
+#include "Daq.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+bool Connected = false;
+
+namespace {
+
+constexpr int UsbPortType = 3;
+
+// Makes the program's folder current for the module's files and restores the
+// previous folder when it goes out of scope.
+class ProgramFolderCurrent {
+public:
+    ProgramFolderCurrent() : previous_(QDir::currentPath()) { QDir::setCurrent(ProgramFolder()); }
+    ~ProgramFolderCurrent() { QDir::setCurrent(previous_); }
+
+private:
+    QString previous_;
+};
+
+} // namespace
+
+TFrm_Connect::TFrm_Connect(TConnectionHost& host, TFrm_Wait& wait, QWidget* parent)
+    : QDialog(parent), host_(host), wait_(wait) {
+    setObjectName(QStringLiteral("Frm_Connect"));
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(true);
+    Lab_Connect = new QLabel(this);
+    Lab_Connect->setObjectName(QStringLiteral("Lab_Connect"));
+    Btn_Yes = new QPushButton(this);
+    Btn_Yes->setObjectName(QStringLiteral("Btn_Yes"));
+    Btn_Yes->setDefault(true);
+    Btn_No = new QPushButton(this);
+    Btn_No->setObjectName(QStringLiteral("Btn_No"));
+    Timer_Connect = new QTimer(this);
+    Timer_Connect->setObjectName(QStringLiteral("Timer_Connect"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Btn_Yes);
+    buttons->addWidget(Btn_No);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Lab_Connect);
+    layout->addLayout(buttons);
+
+    connect(Btn_Yes, &QPushButton::clicked, this, &TFrm_Connect::Btn_YesClick);
+    connect(Btn_No, &QPushButton::clicked, this, &TFrm_Connect::Btn_NoClick);
+    connect(Timer_Connect, &QTimer::timeout, this, &TFrm_Connect::Timer_ConnectTimer);
+}
+
+void TFrm_Connect::showEvent(QShowEvent* event) {
+    setWindowTitle(Text(185));
+    Lab_Connect->setText(Text(186));
+    Btn_Yes->setText(Text(187));
+    Btn_No->setText(Text(188));
+    Btn_Yes->setFocus();
+    QDialog::showEvent(event);
+}
+
+void TFrm_Connect::Btn_YesClick() {
+    SetPortType(PortType == UsbPortType ? 1 : 0);
+    if (isVisible())
+        accept();
+    if (OpenDriver() == 1) {
+        Timer_Connect->start(AttemptInterval);
+        return;
+    }
+    MessageBox(Text(264), Text(250), MB_OK | MB_ICONWARNING);
+}
+
+void TFrm_Connect::Btn_NoClick() {
+    reject();
+}
+
+bool TFrm_Connect::Attempt() {
+    const int status = PortAddress + 1;
+    return portinit(PortType, status, PortAddress) != 0 &&
+           transfertprog(status, PortAddress, "reset.com") != 0 &&
+           transfertprog(status, PortAddress, "interfa.exe") != 0 &&
+           startprog(status, PortAddress, "interfa.exe") != 0 &&
+           portinit(PortType, status, PortAddress) != 0;
+}
+
+void TFrm_Connect::CloseWait() {
+    wait_.accept();
+    host_.SetBusyPointer(false);
+}
+
+void TFrm_Connect::Timer_ConnectTimer() {
+    if (!wait_.isVisible()) {
+        // The Wait dialog's modal loop runs from the event queue rather than
+        // inside this tick, since a timer is not delivered again while its own
+        // handler runs: the later ticks then arrive while the dialog shows.
+        host_.SetBusyPointer(true);
+        QMetaObject::invokeMethod(
+            &wait_, [this] { wait_.exec(); }, Qt::QueuedConnection);
+        return;
+    }
+    const ProgramFolderCurrent folder;
+    Speed_PC();
+    if (wait_.Cancelled) {
+        Tag = 0;
+        Timer_Connect->stop();
+        host_.SetDisconnected();
+        CloseWait();
+    } else if (Tag >= MaxAttempts) {
+        Tag = 0;
+        Timer_Connect->stop();
+        host_.SetDisconnected();
+        const int answer = MessageBox(Text(262), Text(250), MB_RETRYCANCEL | MB_ICONWARNING);
+        if (answer == IDRETRY) {
+            Tag = 0;
+            Connected = false;
+            Timer_Connect->start(AttemptInterval);
+        } else {
+            CloseWait();
+        }
+    } else {
+        ++Tag;
+        if (Attempt()) {
+            Connected = true;
+            CloseWait();
+        }
+    }
+    if (Connected) {
+        Timer_Connect->stop();
+        Tag = 0;
+        host_.SetConnected();
+        const int status = PortAddress + 1;
+        if (SetAttenuation(status, PortAddress, host_.ShownAttenuation()) == 0)
+            host_.CommunicationFailure();
+    }
+}
