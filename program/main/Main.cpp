@@ -1,7 +1,9 @@
 #include "Main.h"
 
 #include "antenna/Rounding.h"
+#include "connect/Connect.h"
 #include "graph/Tkwgant.h"
+#include "main/OpenAntennaFile.h"
 #include "main/StateImages.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ScreenFacts.h"
@@ -10,6 +12,7 @@
 #include "settings/Textes.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -63,6 +66,7 @@ void TFrm_Main::FormCreate() {
     CreateWorkArea();
     ConnectFolderHandlers();
     ConnectSettingsCommands();
+    ConnectAcquisitionCommands();
     // The graph's settings from the profile file, now that the graph exists.
     GraphAnt1->Step3D = ini.Step3D;
     GraphAnt1->DrawMode3D = ini.DrawMode3D;
@@ -91,6 +95,13 @@ void TFrm_Main::FormCreate() {
     RedrawNeeded = true;
     SamplePending = false;
     NeedlePending = false;
+
+    // The first display tick finds the program not yet connected and stops
+    // the timer; a connection starts it again.
+    Timer_Affichage->start();
+    // The connection question is modal but does not hold up the window's
+    // creation: the answer continues from the dialog's own handlers.
+    Frm_Connect->open();
 }
 
 void TFrm_Main::showEvent(QShowEvent* event) {
@@ -117,6 +128,12 @@ void TFrm_Main::FormShow() {
     PaintStateImages(false);
 
     Param.BrowseDir = !Param.AntennaDir.isEmpty() ? Param.AntennaDir : QDir::currentPath();
+
+    // A file named on the command line opens into the selected folder; any
+    // other argument is ignored.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1 && QFileInfo(arguments.at(1)).isFile())
+        OpenAntennaFile(arguments.at(1), SelectedSlot);
 
     PositionnerControles();
 }

@@ -3,6 +3,8 @@
 #include "antenna/Antenna.h"
 #include "antenna/OneBasedArray.h"
 #include "antenna/PlaneColors.h"
+#include "connect/ConnectionHost.h"
+#include "main/Acquisition.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -26,6 +28,9 @@ class QWidget;
 class Kwlabel;
 class TGraphAnt;
 class TTabControl;
+class TFrm_CommPort;
+class TFrm_Connect;
+class TFrm_Wait;
 class TFrm_Prefer;
 class TFrm_ChooseColor;
 class TFrm_PopUpChooseColor;
@@ -47,7 +52,7 @@ QString DefaultAntennaFileName(int slot);
 
 // The main window: owns the seven antenna slots and every control of the
 // measurement program's main screen.
-class TFrm_Main : public QMainWindow {
+class TFrm_Main : public QMainWindow, public TConnectionHost {
     Q_OBJECT
 public:
     explicit TFrm_Main(QWidget* parent = nullptr);
@@ -176,11 +181,9 @@ public:
     void ConnectFolderHandlers();
 
     // --- Graph ---
-    // Live position of the acquisition as the 2D view's needle and live trace
-    // read it: last raw position, the raw position shown as 0, and the shown one.
-    int RawPosition = 0;
-    int PositionReference = 0;
-    int ShownPosition = 0;
+    // Positions, levels, offset and start angle of the acquisition: the 2D
+    // view's needle and live trace read them.
+    TAcquisitionState Acquisition;
     // The graph cursors are shown while the View menu's Cursors item is checked.
     bool CursorsShown() const;
     // Draws the view of ViewMode on the graph's off-screen image.
@@ -205,6 +208,12 @@ public:
     // Save and Save As of the selected folder; true when the file was written.
     bool Mnu_SaveClick();
     bool Mnu_SaveAsClick();
+    // Open (import = false) and Import: the save prompt, the open dialog and
+    // the file read into the selected folder.
+    void Mnu_OpenClick(bool import);
+    // Before the selected folder's antenna is replaced: asks to save its
+    // changes; false when the command has to stop.
+    bool SavePromptAllows();
 
     // --- Recent files, settings, colours and help ---
     // Puts fileName (when not empty) at the top of the recent-file list,
@@ -229,6 +238,40 @@ public:
     TFrm_PopUpChooseColor* Frm_PopUpChooseColor = nullptr;
     THelpWindow* HelpWindow = nullptr;
 
+    // --- Acquisition ---
+    // The connection dialogs, created with the window and kept for the run.
+    TFrm_Wait* Frm_Wait = nullptr;
+    TFrm_Connect* Frm_Connect = nullptr;
+    TFrm_CommPort* Frm_CommPort = nullptr;
+    void SetConnected() override;
+    void SetDisconnected() override;
+    void CommunicationFailure() override;
+    int ShownAttenuation() const override;
+    void SetBusyPointer(bool busy) override;
+    void EnableAcquisitionControls(bool on);
+    void EnableIdleControls();
+    void Mnu_ConnectClick();
+    void Mnu_DisconnectClick();
+    void Mnu_CommPortClick();
+    // The Acquisition menu opens: offers what the connection allows.
+    void Mnu_DaqClick();
+    void Timer_AffichageTimer();
+    void AcquisitionTick();
+    void Mnu_StartClick();
+    void Mnu_StopClick();
+    void StopAcquisition();
+    void StopMotor();
+    void EndAcquisition();
+    // Set Plotting Start: arms the next left click on the graph to set the offset.
+    void Mnu_OffsetClick();
+    // The armed click at a point of the graph control sets the offset there.
+    void SetOffsetAt(int x, int y);
+    void Btn_ResetClick();
+    void AttenuationClick(TAttenuationStep step);
+    void ConnectAcquisitionCommands();
+    // 0 stops the display timer; any other interval (re)starts it.
+    void SetTimerInterval(int ms);
+
     // A later start of the program knocked: restore or raise the window.
     void BringToFront();
 
@@ -236,6 +279,7 @@ public:
     bool Closed() const { return closed_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

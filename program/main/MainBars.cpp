@@ -76,6 +76,9 @@ void TFrm_Main::CreateToolBar() {
     auto* spacer = new QWidget(Pan_ToolBar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     Pan_ToolBar->addWidget(spacer);
+    connect(SBtn_Open, &QToolButton::clicked, this, [this] { Mnu_OpenClick(false); });
+    connect(SBtn_Save, &QToolButton::clicked, this, &TFrm_Main::Mnu_SaveClick);
+
     Ima_Korwave = new QLabel(Pan_ToolBar);
     Ima_Korwave->setObjectName(QStringLiteral("Ima_Korwave"));
     Ima_Korwave->setFixedSize(120, 22);

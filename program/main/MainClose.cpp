@@ -2,8 +2,11 @@
 
 #include "graph/Tkwgant.h"
 #include "platform/MessageBox.h"
+#include "settings/Config.h"
 #include "settings/PlaneColorStore.h"
 #include "settings/Textes.h"
+
+#include "Daq.h"
 
 bool TFrm_Main::FormCloseQuery() {
     bool canClose = true;
@@ -35,5 +38,7 @@ void TFrm_Main::FormClose() {
         TAntenna::Release(antenna);
         antenna = nullptr;
     }
+    if (Connected)
+        Reset_Interface(PortAddress + 1, PortAddress);
     SavePlaneColors();
 }

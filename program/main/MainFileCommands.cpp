@@ -1,6 +1,8 @@
 #include "Main.h"
 
 #include "antenna/AntennaFile.h"
+#include "antenna/AntennaText.h"
+#include "main/OpenAntennaFile.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "settings/Textes.h"
@@ -8,16 +10,31 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-// The name up to and including its first "." followed by the extension; a
-// name without a "." gives the extension alone.
-QString WithExtension(const QString& name, const QString& extension) {
-    const qsizetype dot = name.indexOf(QLatin1Char('.'));
-    return (dot < 0 ? QString() : name.left(dot + 1)) + extension;
+bool TFrm_Main::SavePromptAllows() {
+    TAntenna* antenna = Slots[SelectedSlot];
+    if (!antenna->Modified)
+        return true;
+    const int answer = MessageBox(antenna->FileName + QLatin1Char('\r') + Text(257), Text(250),
+                                  MB_YESNOCANCEL | MB_ICONWARNING);
+    if (answer == IDYES) {
+        Mnu_SaveClick();
+        return !Slots[SelectedSlot]->Modified;
+    }
+    return answer == IDNO;
 }
 
-} // namespace
+void TFrm_Main::Mnu_OpenClick(bool import) {
+    if (!SavePromptAllows())
+        return;
+    FileDialogRequest request;
+    request.title = Text(import ? 408 : 120);
+    request.filter = Text(import ? 409 : 121);
+    request.folder = Param.BrowseDir;
+    const QString chosen = RunFileDialog(request);
+    if (!chosen.isEmpty())
+        OpenAntennaFile(chosen, SelectedSlot);
+    Param.BrowseDir = QDir::toNativeSeparators(QDir::currentPath());
+}
 
 bool TFrm_Main::Mnu_SaveClick() {
     TAntenna* antenna = Slots[SelectedSlot];
@@ -44,7 +61,7 @@ bool TFrm_Main::Mnu_SaveAsClick() {
     request.filter = Text(121);
     request.folder = Param.BrowseDir;
     request.fileName =
-        WithExtension(QFileInfo(antenna->FileName).fileName(), QStringLiteral("ant"));
+        ChangeExtension(QFileInfo(antenna->FileName).fileName(), QStringLiteral("ant"));
     request.defaultSuffix = QStringLiteral("Ant");
     const QString chosen = RunFileDialog(request);
     Param.BrowseDir = QDir::toNativeSeparators(QDir::currentPath());

@@ -53,11 +53,13 @@ void TFrm_Main::Redraw2D(QPainter& canvas) {
     }
     const TPlan& live = Slots[1]->Plans[1];
     if (NeedlePending) {
-        graph->DrawNeedle(live.Color, static_cast<float>(RawPosition - PositionReference));
+        graph->DrawNeedle(live.Color, static_cast<float>(Acquisition.RawPosition -
+                                                         Acquisition.PositionReference));
         NeedlePending = false;
     }
     if (SamplePending) {
-        graph->DrawPolarArc(canvas, live.Data, RunStartAngle, ShownPosition, live.Color);
+        graph->DrawPolarArc(canvas, live.Data, RunStartAngle, Acquisition.ShownPosition,
+                            live.Color);
         SamplePending = false;
     }
     graph->Paint();

@@ -118,4 +118,7 @@ void TFrm_Main::CreateMenus() {
 
     connect(Mnu_Exit, &QAction::triggered, this, &TFrm_Main::Mnu_ExitClick);
     connect(Mnu_Save, &QAction::triggered, this, &TFrm_Main::Mnu_SaveClick);
+    connect(Mnu_SaveAs, &QAction::triggered, this, &TFrm_Main::Mnu_SaveAsClick);
+    connect(Mnu_Open, &QAction::triggered, this, [this] { Mnu_OpenClick(false); });
+    connect(Mnu_Import, &QAction::triggered, this, [this] { Mnu_OpenClick(true); });
 }

@@ -27,21 +27,6 @@ QString RecentFileCaption(int entry, const QString& fileName) {
                                                                           : fileName);
 }
 
-// Asks whether to save the selected folder's changes before it is replaced;
-// false when the command has to stop (Cancel, or a save that did not happen).
-bool SavePromptAllows(TFrm_Main& window) {
-    TAntenna* antenna = window.Slots[window.SelectedSlot];
-    if (!antenna->Modified)
-        return true;
-    const int answer = MessageBox(antenna->FileName + QLatin1Char('\r') + Text(257), Text(250),
-                                  MB_YESNOCANCEL | MB_ICONWARNING);
-    if (answer == IDYES) {
-        window.Mnu_SaveClick();
-        return !window.Slots[window.SelectedSlot]->Modified;
-    }
-    return answer == IDNO;
-}
-
 } // namespace
 
 void TFrm_Main::AddRecentFile(const QString& fileName) {
@@ -84,7 +69,7 @@ void TFrm_Main::SaveRecentFiles() {
 }
 
 void TFrm_Main::File00Click(int entry) {
-    if (!SavePromptAllows(*this))
+    if (!SavePromptAllows())
         return;
     // A copy: opening the file reorders the list.
     const QString fileName = RecentFiles[entry];

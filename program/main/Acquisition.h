@@ -1,0 +1,45 @@
+#pragma once
+
+#include "antenna/Antenna.h"
+
+// The acquisition's own state, kept between display-timer ticks.
+struct TAcquisitionState {
+    bool Recording = false;
+    int RawPosition = 0;
+    float RawLevel = 0.0f;
+    float ShownLevel = 0.0f;
+    int ShownPosition = 0;
+    int PreviousPosition = 0;
+    // Plotting-start offset in degrees; 0 when none is set.
+    int Offset = 0;
+    // Shown position at which recording starts and ends; NoRun when idle.
+    int StartAngle = NoRun;
+    int PositionReference = 0;
+
+    static constexpr int NoRun = 400;
+};
+
+// What one reading did.
+struct TReadingOutcome {
+    bool Accepted = false;     // the position was a reading 0..359
+    bool SampleStored = false; // a level went into the acquisition plane
+    bool RevolutionComplete = false;
+};
+
+// Applies one reading of the module (raw level and position) to the state and,
+// while recording, to the acquisition plane. Recording starts on the reading
+// after the one whose shown position equals the start angle (2D view only) and
+// ends when the shown position comes back to the start angle from another
+// position; the running maximum gives MSL and MSP. At the end the plane's
+// half-power angles are computed and the plane becomes non-empty and visible;
+// attenuation is the attenuator setting of the run.
+TReadingOutcome ApplyReading(TAcquisitionState& state, TAntenna& acquisitionSlot, bool twoDView,
+                             float rawLevel, int rawPosition, float attenuation);
+
+// Start angle of a run: the shown position plus the offset (3 when none is set).
+int RunStartAngle(TAcquisitionState& state);
+
+// New attenuation (0..49 dB) after one of the four attenuation buttons:
+// down to the next multiple of 10, down 1, up 1, up to the next multiple of 10.
+enum class TAttenuationStep { DownTen, DownOne, UpOne, UpTen };
+int AttenuationAfter(TAttenuationStep step, int shown);
