@@ -1,5 +1,6 @@
 #include "Commport.h"
 
+#include "platform/NamedControl.h"
 #include "settings/Config.h"
 #include "settings/Textes.h"
 
@@ -39,22 +40,15 @@ int ParsePortAddress(const QString& text, int portType) {
 TFrm_CommPort::TFrm_CommPort(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Frm_CommPort"));
     setModal(true);
-    Grp_Port = new QGroupBox(this);
-    Grp_Port->setObjectName(QStringLiteral("Grp_Port"));
-    Cmb_Port = new QComboBox(Grp_Port);
-    Cmb_Port->setObjectName(QStringLiteral("Cmb_Port"));
-    Lab_PortAddress = new QLabel(Grp_Port);
-    Lab_PortAddress->setObjectName(QStringLiteral("Lab_PortAddress"));
-    Txt_PortAddress = new QLineEdit(Grp_Port);
-    Txt_PortAddress->setObjectName(QStringLiteral("Txt_PortAddress"));
+    Grp_Port = NamedControl<QGroupBox>(this, QStringLiteral("Grp_Port"));
+    Cmb_Port = NamedControl<QComboBox>(Grp_Port, QStringLiteral("Cmb_Port"));
+    Lab_PortAddress = NamedControl<QLabel>(Grp_Port, QStringLiteral("Lab_PortAddress"));
+    Txt_PortAddress = NamedControl<QLineEdit>(Grp_Port, QStringLiteral("Txt_PortAddress"));
     Txt_PortAddress->setMaxLength(3);
-    Btn_Ok = new QPushButton(this);
-    Btn_Ok->setObjectName(QStringLiteral("Btn_Ok"));
+    Btn_Ok = NamedControl<QPushButton>(this, QStringLiteral("Btn_Ok"));
     Btn_Ok->setDefault(true);
-    Btn_Cancel = new QPushButton(this);
-    Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
-    Btn_Advanced = new QPushButton(this);
-    Btn_Advanced->setObjectName(QStringLiteral("Btn_Advanced"));
+    Btn_Cancel = NamedControl<QPushButton>(this, QStringLiteral("Btn_Cancel"));
+    Btn_Advanced = NamedControl<QPushButton>(this, QStringLiteral("Btn_Advanced"));
 
     Cmb_Port->addItems({Text(145), Text(146), Text(411)});
 

@@ -3,6 +3,7 @@
 #include "connect/ConnectionHost.h"
 #include "connect/Wait.h"
 #include "platform/MessageBox.h"
+#include "platform/NamedControl.h"
 #include "platform/ProgramFolder.h"
 #include "settings/Config.h"
 #include "settings/Textes.h"
@@ -41,15 +42,11 @@ TFrm_Connect::TFrm_Connect(TConnectionHost& host, TFrm_Wait& wait, QWidget* pare
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
-    Lab_Connect = new QLabel(this);
-    Lab_Connect->setObjectName(QStringLiteral("Lab_Connect"));
-    Btn_Yes = new QPushButton(this);
-    Btn_Yes->setObjectName(QStringLiteral("Btn_Yes"));
+    Lab_Connect = NamedControl<QLabel>(this, QStringLiteral("Lab_Connect"));
+    Btn_Yes = NamedControl<QPushButton>(this, QStringLiteral("Btn_Yes"));
     Btn_Yes->setDefault(true);
-    Btn_No = new QPushButton(this);
-    Btn_No->setObjectName(QStringLiteral("Btn_No"));
-    Timer_Connect = new QTimer(this);
-    Timer_Connect->setObjectName(QStringLiteral("Timer_Connect"));
+    Btn_No = NamedControl<QPushButton>(this, QStringLiteral("Btn_No"));
+    Timer_Connect = NamedControl<QTimer>(this, QStringLiteral("Timer_Connect"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Btn_Yes);

@@ -1,5 +1,6 @@
 #include "Wait.h"
 
+#include "platform/NamedControl.h"
 #include "settings/Textes.h"
 
 #include <QLabel>
@@ -11,10 +12,8 @@ TFrm_Wait::TFrm_Wait(QWidget* parent) : QDialog(parent) {
     // A dialog border without system menu: no close button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
-    Lab_Connect = new QLabel(this);
-    Lab_Connect->setObjectName(QStringLiteral("Lab_Connect"));
-    Btn_Cancel = new QPushButton(this);
-    Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
+    Lab_Connect = NamedControl<QLabel>(this, QStringLiteral("Lab_Connect"));
+    Btn_Cancel = NamedControl<QPushButton>(this, QStringLiteral("Btn_Cancel"));
     Btn_Cancel->setDefault(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Lab_Connect);

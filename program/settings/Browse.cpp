@@ -1,8 +1,8 @@
 #include "Browse.h"
 
-#include "MakeControl.h"
 #include "Textes.h"
 #include "main/Main.h"
+#include "platform/NamedControl.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -30,14 +30,14 @@ TFrm_Browse::TFrm_Browse(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Frm_Browse"));
     setFixedSize(287, 283);
-    GroupBox1 = MakeControl<QGroupBox>(this, "GroupBox1", 8, 4, 271, 237);
-    Lab_Dir = MakeControl<QLabel>(GroupBox1, "Lab_Dir", 10, 12, 249, 16);
-    Lab_Directory = MakeControl<QLabel>(GroupBox1, "Lab_Directory", 10, 30, 249, 16);
-    DirList = MakeControl<QListWidget>(GroupBox1, "DirList", 10, 50, 249, 134);
-    Lab_Drive = MakeControl<QLabel>(GroupBox1, "Lab_Drive", 10, 188, 249, 16);
-    DrvList = MakeControl<QComboBox>(GroupBox1, "DrvList", 10, 206, 249, 22);
-    Btn_Ok = MakeControl<QPushButton>(this, "Btn_Ok", 104, 250, 83, 25);
-    Btn_Cancel = MakeControl<QPushButton>(this, "Btn_Cancel", 196, 250, 83, 25);
+    GroupBox1 = NamedControl<QGroupBox>(this, "GroupBox1", 8, 4, 271, 237);
+    Lab_Dir = NamedControl<QLabel>(GroupBox1, "Lab_Dir", 10, 12, 249, 16);
+    Lab_Directory = NamedControl<QLabel>(GroupBox1, "Lab_Directory", 10, 30, 249, 16);
+    DirList = NamedControl<QListWidget>(GroupBox1, "DirList", 10, 50, 249, 134);
+    Lab_Drive = NamedControl<QLabel>(GroupBox1, "Lab_Drive", 10, 188, 249, 16);
+    DrvList = NamedControl<QComboBox>(GroupBox1, "DrvList", 10, 206, 249, 22);
+    Btn_Ok = NamedControl<QPushButton>(this, "Btn_Ok", 104, 250, 83, 25);
+    Btn_Cancel = NamedControl<QPushButton>(this, "Btn_Cancel", 196, 250, 83, 25);
     Btn_Ok->setDefault(true);
 
     connect(Btn_Ok, &QPushButton::clicked, this, &TFrm_Browse::Btn_OkClick);

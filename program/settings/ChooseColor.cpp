@@ -1,10 +1,10 @@
 #include "ChooseColor.h"
 
 #include "HueComboColor.h"
-#include "MakeControl.h"
 #include "PlaneColorStore.h"
 #include "Textes.h"
 #include "main/Main.h"
+#include "platform/NamedControl.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -52,9 +52,9 @@ TFrm_ChooseColor::TFrm_ChooseColor(TFrm_Main& main)
 void TFrm_ChooseColor::CreateRow(int folder, int plane, int left, int top) {
     const QString row = QStringLiteral("Ant%1_Plan%2").arg(folder).arg(plane);
     LabAnt[folder][plane] =
-        MakeControl<QLabel>(grpBox_Ant[folder], "Lab" + row, left, top + 4, 64, 16);
-    THueComboColor* combo = MakeControl<THueComboColor>(grpBox_Ant[folder], "cmbColor" + row,
-                                                        left + 68, top, ComboWidth, ComboHeight);
+        NamedControl<QLabel>(grpBox_Ant[folder], "Lab" + row, left, top + 4, 64, 16);
+    THueComboColor* combo = NamedControl<THueComboColor>(grpBox_Ant[folder], "cmbColor" + row,
+                                                         left + 68, top, ComboWidth, ComboHeight);
     cmbColorAnt[folder][plane] = combo;
     connect(combo, &QComboBox::activated, this,
             [this, folder, plane] { cmbColorAnt1_Plan1Change(folder, plane); });
@@ -67,17 +67,17 @@ void TFrm_ChooseColor::FormCreate() {
         const QString name = QStringLiteral("grpBox_Ant%1").arg(folder);
         if (folder <= 4) {
             grpBox_Ant[folder] =
-                MakeControl<QGroupBox>(this, name, 8 + (folder - 1) * 131, 4, 123, 81);
+                NamedControl<QGroupBox>(this, name, 8 + (folder - 1) * 131, 4, 123, 81);
             for (int plane = 1; plane <= 2; ++plane)
                 CreateRow(folder, plane, 6, 20 + (plane - 1) * 28);
         } else {
             grpBox_Ant[folder] =
-                MakeControl<QGroupBox>(this, name, 8 + (folder - 5) * 267, 89, 259, 127);
+                NamedControl<QGroupBox>(this, name, 8 + (folder - 5) * 267, 89, 259, 127);
             for (int plane = 1; plane <= PlaneCount; ++plane)
                 CreateRow(folder, plane, 6 + (plane - 1) / 4 * 128, 18 + (plane - 1) % 4 * 26);
         }
     }
-    btnDefault = MakeControl<QPushButton>(this, "btnDefault", 8, 221, 89, 24);
+    btnDefault = NamedControl<QPushButton>(this, "btnDefault", 8, 221, 89, 24);
     btnDefault->setAutoDefault(false);
     connect(btnDefault, &QPushButton::clicked, this, &TFrm_ChooseColor::btnDefaultClick);
 

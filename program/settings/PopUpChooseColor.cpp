@@ -2,9 +2,9 @@
 
 #include "ChooseColor.h"
 #include "HueComboColor.h"
-#include "MakeControl.h"
 #include "Textes.h"
 #include "main/Main.h"
+#include "platform/NamedControl.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -14,9 +14,9 @@ TFrm_PopUpChooseColor::TFrm_PopUpChooseColor(TFrm_Main& main)
     : QDialog(&main, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), main_(main) {
     setObjectName(QStringLiteral("Frm_PopUpChooseColor"));
     setFixedSize(153, 50);
-    grpChooseColor = MakeControl<QGroupBox>(this, "grpChooseColor", 4, 0, 145, 47);
-    Lab_Color = MakeControl<QLabel>(grpChooseColor, "Lab_Color", 8, 20, 80, 16);
-    cmbColor = MakeControl<THueComboColor>(grpChooseColor, "cmbColor", 96, 17, 41, 22);
+    grpChooseColor = NamedControl<QGroupBox>(this, "grpChooseColor", 4, 0, 145, 47);
+    Lab_Color = NamedControl<QLabel>(grpChooseColor, "Lab_Color", 8, 20, 80, 16);
+    cmbColor = NamedControl<THueComboColor>(grpChooseColor, "cmbColor", 96, 17, 41, 22);
     const TPalette& palette = PlaneColorTable().Palette;
     for (int i = 1; i <= PlaneCount; ++i)
         cmbColor->AddColor(QString(), palette[i]);

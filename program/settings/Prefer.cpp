@@ -3,12 +3,12 @@
 #include "Browse.h"
 #include "Config.h"
 #include "HelpWindow.h"
-#include "MakeControl.h"
 #include "PopupHints.h"
 #include "Textes.h"
 #include "graph/Tkwgant.h"
 #include "main/Main.h"
 #include "platform/MessageBox.h"
+#include "platform/NamedControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,7 +29,7 @@ constexpr TZeroAt ZeroPositions[] = {cLeft, cRight, cBottom, cTop};
 constexpr int ResolutionSteps[] = {5, 10, 20};
 
 QPushButton* MakeButton(QWidget* parent, const char* name, int x) {
-    QPushButton* button = MakeControl<QPushButton>(parent, name, x, 216, 97, 25);
+    QPushButton* button = NamedControl<QPushButton>(parent, name, x, 216, 97, 25);
     button->setAutoDefault(false);
     return button;
 }
@@ -43,21 +43,21 @@ TFrm_Prefer::TFrm_Prefer(QWidget* parent)
     setFixedSize(432, 249);
     SetHelpContext(this, 55);
 
-    GroupBox1 = MakeControl<QGroupBox>(this, "GroupBox1", 8, 4, 205, 49);
-    Lab_Language = MakeControl<QLabel>(GroupBox1, "Lab_Language", 8, 18, 80, 21);
-    Cmb_Langue = MakeControl<QComboBox>(GroupBox1, "Cmb_Langue", 92, 18, 105, 22);
-    Grp_2DDisplay = MakeControl<QGroupBox>(this, "Grp_2DDisplay", 8, 58, 205, 49);
-    Lab_Zero = MakeControl<QLabel>(Grp_2DDisplay, "Lab_Zero", 8, 18, 80, 21);
-    Cmb_Zero = MakeControl<QComboBox>(Grp_2DDisplay, "Cmb_Zero", 92, 18, 105, 22);
-    Grp_3DDisplay = MakeControl<QGroupBox>(this, "Grp_3DDisplay", 220, 4, 204, 103);
-    Lab_3DRes = MakeControl<QLabel>(Grp_3DDisplay, "Lab_3DRes", 8, 18, 80, 21);
-    Cmb_3DRes = MakeControl<QComboBox>(Grp_3DDisplay, "Cmb_3DRes", 92, 18, 104, 22);
-    Opt_3DSurf = MakeControl<QRadioButton>(Grp_3DDisplay, "Opt_3DSurf", 8, 50, 188, 20);
-    Opt_3DLine = MakeControl<QRadioButton>(Grp_3DDisplay, "Opt_3DLine", 8, 74, 188, 20);
-    Chk_Popup = MakeControl<QCheckBox>(this, "Chk_Popup", 16, 114, 200, 20);
-    Grp_DefDir = MakeControl<QGroupBox>(this, "Grp_DefDir", 8, 140, 416, 62);
-    Txt_AntFile = MakeControl<QLineEdit>(Grp_DefDir, "Txt_AntFile", 8, 26, 285, 22);
-    Btn_Browse = MakeControl<QPushButton>(Grp_DefDir, "Btn_Browse", 300, 24, 108, 25);
+    GroupBox1 = NamedControl<QGroupBox>(this, "GroupBox1", 8, 4, 205, 49);
+    Lab_Language = NamedControl<QLabel>(GroupBox1, "Lab_Language", 8, 18, 80, 21);
+    Cmb_Langue = NamedControl<QComboBox>(GroupBox1, "Cmb_Langue", 92, 18, 105, 22);
+    Grp_2DDisplay = NamedControl<QGroupBox>(this, "Grp_2DDisplay", 8, 58, 205, 49);
+    Lab_Zero = NamedControl<QLabel>(Grp_2DDisplay, "Lab_Zero", 8, 18, 80, 21);
+    Cmb_Zero = NamedControl<QComboBox>(Grp_2DDisplay, "Cmb_Zero", 92, 18, 105, 22);
+    Grp_3DDisplay = NamedControl<QGroupBox>(this, "Grp_3DDisplay", 220, 4, 204, 103);
+    Lab_3DRes = NamedControl<QLabel>(Grp_3DDisplay, "Lab_3DRes", 8, 18, 80, 21);
+    Cmb_3DRes = NamedControl<QComboBox>(Grp_3DDisplay, "Cmb_3DRes", 92, 18, 104, 22);
+    Opt_3DSurf = NamedControl<QRadioButton>(Grp_3DDisplay, "Opt_3DSurf", 8, 50, 188, 20);
+    Opt_3DLine = NamedControl<QRadioButton>(Grp_3DDisplay, "Opt_3DLine", 8, 74, 188, 20);
+    Chk_Popup = NamedControl<QCheckBox>(this, "Chk_Popup", 16, 114, 200, 20);
+    Grp_DefDir = NamedControl<QGroupBox>(this, "Grp_DefDir", 8, 140, 416, 62);
+    Txt_AntFile = NamedControl<QLineEdit>(Grp_DefDir, "Txt_AntFile", 8, 26, 285, 22);
+    Btn_Browse = NamedControl<QPushButton>(Grp_DefDir, "Btn_Browse", 300, 24, 108, 25);
     Btn_Browse->setAutoDefault(false);
     Btn_Reset = MakeButton(this, "Btn_Reset", 8);
     Btn_Save = MakeButton(this, "Btn_Save", 110);
