@@ -109,6 +109,9 @@ private:
     // Pen of a trace: the printer's 4-pixel pen, or the screen pen of the
     // given width with the true-colour replacements.
     QPen TracePen(int screenWidth, TColor colour) const;
+    // A trace through its corners. Thin traces on the off-screen image are
+    // drawn straight into it; every other trace goes through the painter.
+    void DrawTrace(QPainter& canvas, const QPolygon& points, bool closed, const QPen& pen);
 
     TZeroAt zeroAt_ = cTop;
     TRotation rotation_ = cCounterClockwise;

@@ -1,6 +1,7 @@
 #include "Tkwgant.h"
 
 #include "GraphColors.h"
+#include "ThinLines.h"
 #include "antenna/Rounding.h"
 #include "platform/ScreenFacts.h"
 
@@ -19,6 +20,25 @@ void DrawLabel(QPainter& canvas, int left, int top, int right, int bottom, const
     const QRect box(QPoint(left, top), QPoint(right - 1, bottom - 1));
     canvas.fillRect(box, background);
     canvas.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+// Cosine and sine of the whole degrees 0..359, computed once: every corner of
+// every trace needs them on every redraw.
+struct WholeDegrees {
+    double cos[360];
+    double sin[360];
+};
+
+const WholeDegrees& Trig() {
+    static const WholeDegrees table = [] {
+        WholeDegrees t;
+        for (int i = 0; i < 360; ++i) {
+            t.cos[i] = std::cos(Radians(i));
+            t.sin[i] = std::sin(Radians(i));
+        }
+        return t;
+    }();
+    return table;
 }
 
 } // namespace
@@ -98,8 +118,7 @@ void TGraphAnt::DrawPolarGrid(QPainter& canvas) {
 
 QPoint TGraphAnt::TracePoint(int i, float level) const {
     const double rho = (level * (1.0 / 30) + 1) * Radius;
-    return QPoint(Round(std::cos(Radians(i)) * rho + CentreX),
-                  Round(std::sin(Radians(i)) * rho + CentreY));
+    return QPoint(Round(Trig().cos[i] * rho + CentreX), Round(Trig().sin[i] * rho + CentreY));
 }
 
 QPen TGraphAnt::TracePen(int screenWidth, TColor colour) const {
@@ -108,20 +127,34 @@ QPen TGraphAnt::TracePen(int screenWidth, TColor colour) const {
     return QPen(ToQColor(PaletteDisplay() ? colour : TrueColourTrace(colour)), screenWidth);
 }
 
+void TGraphAnt::DrawTrace(QPainter& canvas, const QPolygon& points, bool closed, const QPen& pen) {
+    const bool thinOnBitmap = pen.width() == 1 && canvas.device() == &Bitmap &&
+                              Bitmap.format() == QImage::Format_RGB32 &&
+                              canvas.transform().isIdentity() && !canvas.hasClipping();
+    if (thinOnBitmap) {
+        // The open canvas holds the image unshared, so these writes reach the
+        // very pixels it paints.
+        DrawThinPolyline(Bitmap, points, closed, pen.color().rgb());
+        return;
+    }
+    canvas.setBrush(Qt::NoBrush);
+    canvas.setPen(pen);
+    if (closed)
+        canvas.drawPolygon(points);
+    else
+        canvas.drawPolyline(points);
+}
+
 void TGraphAnt::DrawPolarPattern(QPainter& canvas, const float* samples, int penWidth,
                                  TColor colour) {
-    canvas.setBrush(Qt::NoBrush);
-    canvas.setPen(TracePen(penWidth, colour));
     QPolygon outline(360);
     for (int i = 0; i < 360; ++i)
         outline[i] = TracePoint(i, samples[PatternAngleAtScreen(RotSign, ZeroAngle, i)]);
-    canvas.drawPolygon(outline);
+    DrawTrace(canvas, outline, true, TracePen(penWidth, colour));
 }
 
 void TGraphAnt::DrawPolarArc(QPainter& canvas, const float* samples, int from, int to,
                              TColor colour) {
-    canvas.setBrush(Qt::NoBrush);
-    canvas.setPen(TracePen(1, colour));
     // Walk the screen angles from the one after "from" up to, not including, "to".
     int p = (ScreenAngle(RotSign, ZeroAngle, from) + RotSign + 360) % 360;
     const int e = ScreenAngle(RotSign, ZeroAngle, to);
@@ -129,7 +162,7 @@ void TGraphAnt::DrawPolarArc(QPainter& canvas, const float* samples, int from, i
     for (; p != e; p = (p + RotSign + 360) % 360)
         arc << TracePoint(p, samples[PatternAngleAtScreen(RotSign, ZeroAngle, p)]);
     if (arc.size() > 1)
-        canvas.drawPolyline(arc);
+        DrawTrace(canvas, arc, false, TracePen(1, colour));
 }
 
 void TGraphAnt::DrawNeedle(TColor colour, float angle) {

@@ -39,7 +39,9 @@ int TabOfSlot(int slot) {
 
 void SetTitleLook(QLabel* title, bool active) {
     QPalette pal = title->palette();
-    const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Inactive;
+    // The style's inactive highlight often equals the active one; the
+    // disabled highlight is the grey of an inactive caption.
+    const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Disabled;
     pal.setColor(QPalette::Window, QApplication::palette().color(group, QPalette::Highlight));
     pal.setColor(QPalette::WindowText,
                  QApplication::palette().color(group, QPalette::HighlightedText));
