@@ -35,6 +35,8 @@ class TFrm_Prefer;
 class TFrm_ChooseColor;
 class TFrm_PopUpChooseColor;
 class THelpWindow;
+class TFrm_SetMax;
+class TFrm_About;
 
 // Window class by which a second start finds the running program.
 inline constexpr char MainWindowClass[] = "ORBITSCAN v1.1 Main Frame";
@@ -271,6 +273,17 @@ public:
     void ConnectAcquisitionCommands();
     // 0 stops the display timer; any other interval (re)starts it.
     void SetTimerInterval(int ms);
+
+    // --- Set MSL Position and About ---
+    // Turns the first selected plane by n degrees (-359..359, positive towards
+    // larger angles), marks its antenna modified and refreshes the folder
+    // titles and the table; the caller redraws the graph.
+    void RotateSelectedPlane(int n);
+    void Mnu_SetMaxClick();
+    void Mnu_AboutClick();
+    // Their dialogs, created on first use and kept for the run.
+    TFrm_SetMax* Frm_SetMax = nullptr;
+    TFrm_About* Frm_About = nullptr;
 
     // A later start of the program knocked: restore or raise the window.
     void BringToFront();

@@ -121,4 +121,7 @@ void TFrm_Main::CreateMenus() {
     connect(Mnu_SaveAs, &QAction::triggered, this, &TFrm_Main::Mnu_SaveAsClick);
     connect(Mnu_Open, &QAction::triggered, this, [this] { Mnu_OpenClick(false); });
     connect(Mnu_Import, &QAction::triggered, this, [this] { Mnu_OpenClick(true); });
+    connect(Mnu_SetMax, &QAction::triggered, this, &TFrm_Main::Mnu_SetMaxClick);
+    connect(Mnu_SetMax2, &QAction::triggered, this, &TFrm_Main::Mnu_SetMaxClick);
+    connect(Mnu_About, &QAction::triggered, this, &TFrm_Main::Mnu_AboutClick);
 }
