@@ -33,7 +33,7 @@ protected:
     }
 };
 
-// Index of a level after turning by n degrees, for any n.
+// An angle of either sign brought into 0..359.
 int Wrapped(int angle) {
     return ((angle % AngleCount) + AngleCount) % AngleCount;
 }
