@@ -213,9 +213,26 @@ public:
     // Open (import = false) and Import: the save prompt, the open dialog and
     // the file read into the selected folder.
     void Mnu_OpenClick(bool import);
-    // Before the selected folder's antenna is replaced: asks to save its
-    // changes; false when the command has to stop.
-    bool SavePromptAllows();
+    // Before the selected folder's antenna is replaced or closed: asks to save
+    // its changes, naming the file with or without its folder; false when the
+    // command has to stop.
+    bool SavePromptAllows(bool withFolder = true);
+
+    // --- File commands ---
+    // Close and Close All: the save prompt, then the folder back to its
+    // untitled default antenna.
+    void Mnu_CloseClick();
+    void Mnu_CloseAllClick();
+    // Saves every modified folder in turn.
+    void Mnu_SaveAllClick();
+    // Writes the selected folder as text; the folder keeps its file name.
+    void Mnu_ExportClick();
+    // Summary Info on the six folders' descriptive texts.
+    void Mnu_InfoClick();
+    // Runs a save dialog starting in BrowseDir and moves BrowseDir to where it
+    // ended; the chosen path, empty when cancelled.
+    QString RunSaveDialog(int title, int filter, const QString& extension,
+                          const QString& defaultSuffix);
 
     // --- Recent files, settings, colours and help ---
     // Puts fileName (when not empty) at the top of the recent-file list,

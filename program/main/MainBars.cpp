@@ -78,6 +78,7 @@ void TFrm_Main::CreateToolBar() {
     Pan_ToolBar->addWidget(spacer);
     connect(SBtn_Open, &QToolButton::clicked, this, [this] { Mnu_OpenClick(false); });
     connect(SBtn_Save, &QToolButton::clicked, this, &TFrm_Main::Mnu_SaveClick);
+    connect(Sbtn_Info, &QToolButton::clicked, this, &TFrm_Main::Mnu_InfoClick);
 
     Ima_Korwave = new QLabel(Pan_ToolBar);
     Ima_Korwave->setObjectName(QStringLiteral("Ima_Korwave"));

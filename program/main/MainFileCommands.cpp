@@ -2,6 +2,7 @@
 
 #include "antenna/AntennaFile.h"
 #include "antenna/AntennaText.h"
+#include "main/Inf.h"
 #include "main/OpenAntennaFile.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
@@ -10,11 +11,12 @@
 #include <QDir>
 #include <QFileInfo>
 
-bool TFrm_Main::SavePromptAllows() {
+bool TFrm_Main::SavePromptAllows(bool withFolder) {
     TAntenna* antenna = Slots[SelectedSlot];
     if (!antenna->Modified)
         return true;
-    const int answer = MessageBox(antenna->FileName + QLatin1Char('\r') + Text(257), Text(250),
+    const QString name = withFolder ? antenna->FileName : QFileInfo(antenna->FileName).fileName();
+    const int answer = MessageBox(name + QLatin1Char('\r') + Text(257), Text(250),
                                   MB_YESNOCANCEL | MB_ICONWARNING);
     if (answer == IDYES) {
         Mnu_SaveClick();
@@ -55,16 +57,7 @@ bool TFrm_Main::Mnu_SaveClick() {
 
 bool TFrm_Main::Mnu_SaveAsClick() {
     TAntenna* antenna = Slots[SelectedSlot];
-    FileDialogRequest request;
-    request.save = true;
-    request.title = Text(122);
-    request.filter = Text(121);
-    request.folder = Param.BrowseDir;
-    request.fileName =
-        ChangeExtension(QFileInfo(antenna->FileName).fileName(), QStringLiteral("ant"));
-    request.defaultSuffix = QStringLiteral("Ant");
-    const QString chosen = RunFileDialog(request);
-    Param.BrowseDir = QDir::toNativeSeparators(QDir::currentPath());
+    const QString chosen = RunSaveDialog(122, 121, QStringLiteral("ant"), QStringLiteral("Ant"));
     if (chosen.isEmpty())
         return false;
     const QFileInfo info(chosen);
@@ -72,4 +65,64 @@ bool TFrm_Main::Mnu_SaveAsClick() {
     antenna->FileName = chosen;
     antenna->ReadOnly = info.exists() && !info.isWritable();
     return Mnu_SaveClick();
+}
+
+QString TFrm_Main::RunSaveDialog(int title, int filter, const QString& extension,
+                                 const QString& defaultSuffix) {
+    FileDialogRequest request;
+    request.save = true;
+    request.title = Text(title);
+    request.filter = Text(filter);
+    request.folder = Param.BrowseDir;
+    request.fileName =
+        ChangeExtension(QFileInfo(Slots[SelectedSlot]->FileName).fileName(), extension);
+    request.defaultSuffix = defaultSuffix;
+    const QString chosen = RunFileDialog(request);
+    Param.BrowseDir = QDir::toNativeSeparators(QDir::currentPath());
+    return chosen;
+}
+
+void TFrm_Main::Mnu_SaveAllClick() {
+    const int selected = SelectedSlot;
+    for (int slot = 2; slot <= SlotCount; ++slot) {
+        if (Slots[slot]->Modified) {
+            SelectedSlot = slot;
+            Mnu_SaveClick();
+        }
+    }
+    SelectedSlot = selected;
+}
+
+void TFrm_Main::Mnu_CloseClick() {
+    if (!SavePromptAllows(false))
+        return;
+    ClearSelection();
+    TAntenna* antenna = Slots[SelectedSlot];
+    antenna->Reset(this, DefaultAntennaFileName(SelectedSlot), SelectedSlot);
+    antenna->Untitled = true;
+    AjusterTailleTab_Ant();
+    Update_SBtn_View_Enabled();
+    RedrawGraph();
+}
+
+void TFrm_Main::Mnu_CloseAllClick() {
+    const int selected = SelectedSlot;
+    for (int slot = 2; slot <= SlotCount; ++slot) {
+        SelectedSlot = slot;
+        Mnu_CloseClick();
+    }
+    SelectedSlot = selected;
+}
+
+void TFrm_Main::Mnu_ExportClick() {
+    const QString chosen = RunSaveDialog(403, 409, QStringLiteral("txt"), QStringLiteral("txt"));
+    // A failed export is told, so that the user does not take a missing or
+    // stale text file for the antenna's.
+    if (!chosen.isEmpty() && ExportAntennaText(Slots[SelectedSlot], chosen) != 0)
+        MessageBox(chosen + Text(261), Text(250), MB_OK | MB_ICONWARNING);
+}
+
+void TFrm_Main::Mnu_InfoClick() {
+    RunInfDialog(*this, 0);
+    AjusterTailleTab_Ant();
 }

@@ -121,6 +121,11 @@ void TFrm_Main::CreateMenus() {
     connect(Mnu_SaveAs, &QAction::triggered, this, &TFrm_Main::Mnu_SaveAsClick);
     connect(Mnu_Open, &QAction::triggered, this, [this] { Mnu_OpenClick(false); });
     connect(Mnu_Import, &QAction::triggered, this, [this] { Mnu_OpenClick(true); });
+    connect(Mnu_Close, &QAction::triggered, this, &TFrm_Main::Mnu_CloseClick);
+    connect(Mnu_CloseAll, &QAction::triggered, this, &TFrm_Main::Mnu_CloseAllClick);
+    connect(Mnu_SaveAll, &QAction::triggered, this, &TFrm_Main::Mnu_SaveAllClick);
+    connect(Mnu_Export, &QAction::triggered, this, &TFrm_Main::Mnu_ExportClick);
+    connect(Mnu_Info, &QAction::triggered, this, &TFrm_Main::Mnu_InfoClick);
     connect(Mnu_SetMax, &QAction::triggered, this, &TFrm_Main::Mnu_SetMaxClick);
     connect(Mnu_SetMax2, &QAction::triggered, this, &TFrm_Main::Mnu_SetMaxClick);
     connect(Mnu_About, &QAction::triggered, this, &TFrm_Main::Mnu_AboutClick);

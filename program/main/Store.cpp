@@ -1,5 +1,6 @@
 #include "Store.h"
 
+#include "Inf.h"
 #include "Main.h"
 #include "antenna/Antenna.h"
 #include "platform/MessageBox.h"
@@ -160,6 +161,8 @@ void TFrm_Store::StoreInto(int slot, int plane) {
     main_.Select_Trace(slot * 100 + plane);
     to.Visible = true;
     main_.SelectAntenne(slot);
+    // The new pattern's antenna is described at once; a type is required.
+    RunInfDialog(main_, 1);
     main_.RedrawGraph();
 }
 

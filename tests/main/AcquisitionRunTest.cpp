@@ -3,10 +3,12 @@
 #include "antenna/Measurements.h"
 #include "connect/Connect.h"
 #include "connect/ConnectionHost.h"
+#include "main/Inf.h"
 #include "main/Store.h"
 #include "main/TabControl.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
@@ -65,10 +67,16 @@ TEST_F(MainWindowFixture, AcquisitionRunOnTheSimulatedBenchIsStoredIntoAFolder) 
     bool storeShown = false;
     QTimer answerStore;
     QObject::connect(&answerStore, &QTimer::timeout, [&] {
-        if (auto* store = qobject_cast<TFrm_Store*>(QApplication::activeModalWidget())) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* store = qobject_cast<TFrm_Store*>(modal); store && !storeShown) {
             storeShown = true;
             EXPECT_TRUE(store->Place(2, 1)->isChecked());
-            store->Btn_Ok->click();
+            // Clicked from its own timer: the Summary Info dialog the store
+            // opens runs an event loop in which this timer would not fire.
+            QTimer::singleShot(0, store->Btn_Ok, &QPushButton::click);
+        } else if (auto* inf = qobject_cast<TFrm_Inf*>(modal)) {
+            inf->Cmb_Type->setEditText(QStringLiteral("Horn"));
+            inf->Btn_Ok->click();
         }
     });
     answerStore.start(10);

@@ -1,0 +1,197 @@
+#include "../main/MainWindowFixture.h"
+#include "main/Inf.h"
+#include "main/Store.h"
+#include "settings/Textes.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// File dialogs answered from a queue (cancelled when it is empty), each
+// request kept.
+class FileCommandsTest : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        SetFileDialogHook([this](const FileDialogRequest& request) {
+            requests.push_back(request);
+            if (chosen.empty())
+                return QString();
+            const QString answer = chosen.front();
+            chosen.erase(chosen.begin());
+            return answer;
+        });
+    }
+
+    void TearDown() override {
+        SetFileDialogHook({});
+        MainWindowFixture::TearDown();
+    }
+
+    QString InFolder(const QString& name) const { return programFolder.filePath(name); }
+
+    // A modified folder whose file has been named and saved once before.
+    void NamedAndModified(int slot, const QString& fileName) {
+        TAntenna* antenna = Window().Slots[slot];
+        antenna->FileName = fileName;
+        antenna->Untitled = false;
+        antenna->Modified = true;
+    }
+
+    std::vector<FileDialogRequest> requests;
+    std::vector<QString> chosen;
+};
+
+TEST_F(FileCommandsTest, SaveAllSavesTheModifiedFoldersAndKeepsTheSelection) {
+    TFrm_Main& w = Window();
+    NamedAndModified(2, InFolder("first.ant"));
+    w.Slots[5]->Modified = true;
+    chosen = {InFolder("fourth.ant")};
+    w.SelectedSlot = 3;
+
+    w.Mnu_SaveAll->trigger();
+
+    EXPECT_EQ(w.SelectedSlot, 3);
+    ASSERT_EQ(requests.size(), 1u) << "only the folder never named asks for a name";
+    EXPECT_EQ(requests[0].fileName, "Anten4.ant");
+    for (const char* name : {"first.ant", "fourth.ant"})
+        EXPECT_TRUE(QFileInfo::exists(InFolder(name))) << name;
+    for (int slot = 2; slot <= SlotCount; ++slot)
+        EXPECT_FALSE(w.Slots[slot]->Modified) << slot;
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(FileCommandsTest, CloseAllAsksForEachModifiedFolderAndCancelKeepsOnlyThatOne) {
+    TFrm_Main& w = Window();
+    NamedAndModified(2, "/data/a.ant");
+    NamedAndModified(4, "/data/b.ant");
+    NamedAndModified(6, "/data/c.ant");
+    w.Slots[3]->FileName = "/data/unchanged.ant";
+    w.Slots[3]->Untitled = false;
+    w.SelectedSlot = 6;
+    answers = {IDNO, IDCANCEL, IDNO};
+
+    w.Mnu_CloseAll->trigger();
+
+    const QString question = QLatin1Char('\r') + Text(257);
+    EXPECT_EQ(asked,
+              (std::vector<QString>{"a.ant" + question, "b.ant" + question, "c.ant" + question}));
+    EXPECT_EQ(w.SelectedSlot, 6);
+    EXPECT_EQ(w.Slots[4]->FileName, "/data/b.ant");
+    EXPECT_TRUE(w.Slots[4]->Modified);
+    for (int slot : {2, 3, 5, 6, 7}) {
+        EXPECT_EQ(w.Slots[slot]->FileName, DefaultAntennaFileName(slot)) << slot;
+        EXPECT_TRUE(w.Slots[slot]->Untitled) << slot;
+        EXPECT_FALSE(w.Slots[slot]->Modified) << slot;
+    }
+}
+
+TEST_F(FileCommandsTest, CloseDoesNothingWhenTheSaveItAskedForDidNotHappen) {
+    TFrm_Main& w = Window();
+    w.Slots[2]->Modified = true;
+    w.Slots[2]->AntennaType = "Horn";
+    answers = {IDYES};
+
+    w.Mnu_Close->trigger();
+
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(requests.size(), 1u) << "an untitled folder is saved through Save As";
+    EXPECT_TRUE(w.Slots[2]->Modified);
+    EXPECT_EQ(w.Slots[2]->AntennaType, "Horn");
+}
+
+TEST_F(FileCommandsTest, ExportWritesTextUnderTheNameBeforeTheFirstDotAndKeepsTheRecord) {
+    TFrm_Main& w = Window();
+    NamedAndModified(2, "/data/horn.test.ant");
+    chosen = {InFolder("horn.txt")};
+
+    w.Mnu_Export->trigger();
+
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].save);
+    EXPECT_EQ(requests[0].fileName, "horn.txt");
+    EXPECT_EQ(requests[0].title, Text(403));
+    EXPECT_EQ(requests[0].filter, Text(409));
+    EXPECT_EQ(requests[0].defaultSuffix, "txt");
+    EXPECT_TRUE(QFileInfo::exists(InFolder("horn.txt")));
+    EXPECT_EQ(w.Slots[2]->FileName, "/data/horn.test.ant");
+    EXPECT_TRUE(w.Slots[2]->Modified);
+    EXPECT_FALSE(w.Slots[2]->Untitled);
+    EXPECT_EQ(Param.BrowseDir, QDir::toNativeSeparators(QDir(programFolder.path()).absolutePath()));
+
+    chosen = {InFolder("missing/horn.txt")};
+    w.Mnu_Export->trigger();
+    ASSERT_EQ(asked.size(), 1u) << "a failed export is told";
+    EXPECT_TRUE(asked[0].startsWith(QDir::toNativeSeparators(InFolder("missing/horn.txt"))));
+}
+
+// Answers the modal dialogs that come up while a command runs. Each answer
+// runs from its own single-shot timer: a dialog opened by an answer runs its
+// own event loop, in which the repeating timer itself would not fire again.
+class ModalAnswerer {
+public:
+    explicit ModalAnswerer(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QTimer::singleShot(0, &timer_, [this] { answer_(QApplication::activeModalWidget()); });
+        });
+        timer_.start(10);
+    }
+
+private:
+    std::function<void(QWidget*)> answer_;
+    QTimer timer_;
+};
+
+TEST_F(FileCommandsTest, SummaryInfoButtonEditsTheFolderAndTheFolderTitleShowsTheChange) {
+    TFrm_Main& w = Window();
+    const QString before = w.Lab_Ant1->text();
+    ModalAnswerer answerer([](QWidget* modal) {
+        if (auto* inf = qobject_cast<TFrm_Inf*>(modal)) {
+            EXPECT_TRUE(inf->Btn_Cancel->isVisible());
+            inf->Txt_Author->setText("Ann");
+            inf->Btn_Ok->click();
+        }
+    });
+
+    w.Sbtn_Info->click();
+
+    EXPECT_EQ(w.Slots[2]->Author, "Ann");
+    EXPECT_TRUE(w.Slots[2]->Modified);
+    EXPECT_NE(w.Lab_Ant1->text(), before);
+    EXPECT_EQ(w.Lab_Ant1->text(), w.FolderTitle(2));
+}
+
+TEST_F(FileCommandsTest, StoreAsksForTheStoredAntennasTypeBeforeItEnds) {
+    TFrm_Main& w = Window();
+    w.Slots[1]->Plans[1].Empty = false;
+    w.Slots[1]->Plans[1].Attenuation = 20.0f;
+    bool described = false;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* store = qobject_cast<TFrm_Store*>(modal)) {
+            store->Btn_Ok->click();
+        } else if (auto* inf = qobject_cast<TFrm_Inf*>(modal)) {
+            described = true;
+            EXPECT_FALSE(inf->Btn_Cancel->isVisible());
+            EXPECT_EQ(inf->Pan_Att[1]->text(), "20");
+            inf->Cmb_Type->setEditText("Horn");
+            inf->Btn_Ok->click();
+        }
+    });
+
+    EXPECT_TRUE(RunStoreDialog(w));
+
+    EXPECT_TRUE(described);
+    EXPECT_EQ(w.Slots[2]->AntennaType, "Horn");
+    EXPECT_FALSE(w.Slots[2]->Plans[1].Empty);
+    EXPECT_TRUE(w.Slots[2]->Modified);
+}
+
+} // namespace
