@@ -24,7 +24,10 @@ void TFrm_Main::Mnu_PreferencesClick() {
     if (!Frm_Prefer)
         Frm_Prefer = new TFrm_Prefer(this);
     Frm_Prefer->exec();
-    // The zero position may have changed: the folder is shown again from scratch.
+    // The zero position may have changed: the offset marker is placed again
+    // at the shown position plus the offset, and the folder shown anew.
+    if (GraphAnt1->MarkerShown)
+        GraphAnt1->SetMarker(static_cast<float>(Acquisition.ShownPosition + Acquisition.Offset));
     ClearSelection();
     SelectAntenne(SelectedSlot);
     RedrawGraph();

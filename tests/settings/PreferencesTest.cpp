@@ -263,3 +263,21 @@ TEST_F(SettingsWindowFixture, BrowsePutsTheChosenFolderInFullIntoTheEdit) {
         p.Btn_Cancel->click();
     });
 }
+
+TEST_F(SettingsWindowFixture, OkPlacesTheOffsetMarkerAgainForTheNewZeroPosition) {
+    TFrm_Main& w = Window();
+    w.Acquisition.ShownPosition = 30;
+    w.Acquisition.Offset = 60;
+    w.GraphAnt1->SetMarker(90.0f);
+    const QPoint before(w.GraphAnt1->MarkerX, w.GraphAnt1->MarkerY);
+    WithPreferences(w, [](TFrm_Prefer& p) {
+        p.Cmb_Zero->setCurrentIndex(1); // zero on the right: the marker turns a quarter
+        p.Btn_Ok->click();
+    });
+    EXPECT_TRUE(w.GraphAnt1->MarkerShown);
+    const QPoint after(w.GraphAnt1->MarkerX, w.GraphAnt1->MarkerY);
+    EXPECT_NE(after, before);
+    w.GraphAnt1->SetMarker(90.0f);
+    EXPECT_EQ(QPoint(w.GraphAnt1->MarkerX, w.GraphAnt1->MarkerY), after)
+        << "the marker stands at the shown position plus the offset";
+}
