@@ -3,13 +3,12 @@
 #include "Main.h"
 #include "main/StateImages.h"
 #include "platform/NamedControl.h"
+#include "platform/ScreenFacts.h"
 #include "settings/Textes.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 TFrm_About::TFrm_About(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Frm_About"));
@@ -53,8 +52,7 @@ void TFrm_About::showEvent(QShowEvent* event) {
     Lab_Copyright->setText(Text(127));
     Lab_HTTP->setText(Text(128));
     Lab_Comments->clear();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    CentreOnScreen(*this);
     QDialog::showEvent(event);
 }
 

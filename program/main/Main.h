@@ -5,6 +5,7 @@
 #include "antenna/PlaneColors.h"
 #include "connect/ConnectionHost.h"
 #include "main/Acquisition.h"
+#include "platform/FileDialogs.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -229,10 +230,12 @@ public:
     void Mnu_ExportClick();
     // Summary Info on the six folders' descriptive texts.
     void Mnu_InfoClick();
-    // Runs a save dialog starting in BrowseDir and moves BrowseDir to where it
-    // ended; the chosen path, empty when cancelled.
+    // Runs a save dialog proposing the folder's name with the extension.
     QString RunSaveDialog(int title, int filter, const QString& extension,
                           const QString& defaultSuffix);
+    // Runs an open or save dialog starting in BrowseDir and moves BrowseDir
+    // to where it ended; the chosen path, empty when cancelled.
+    QString RunBrowsingDialog(FileDialogRequest request);
 
     // --- Recent files, settings, colours and help ---
     // Puts fileName (when not empty) at the top of the recent-file list,

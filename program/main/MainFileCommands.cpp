@@ -31,11 +31,16 @@ void TFrm_Main::Mnu_OpenClick(bool import) {
     FileDialogRequest request;
     request.title = Text(import ? 408 : 120);
     request.filter = Text(import ? 409 : 121);
-    request.folder = Param.BrowseDir;
-    const QString chosen = RunFileDialog(request);
+    const QString chosen = RunBrowsingDialog(request);
     if (!chosen.isEmpty())
         OpenAntennaFile(chosen, SelectedSlot);
+}
+
+QString TFrm_Main::RunBrowsingDialog(FileDialogRequest request) {
+    request.folder = Param.BrowseDir;
+    const QString chosen = RunFileDialog(request);
     Param.BrowseDir = QDir::toNativeSeparators(QDir::currentPath());
+    return chosen;
 }
 
 bool TFrm_Main::Mnu_SaveClick() {
@@ -73,13 +78,10 @@ QString TFrm_Main::RunSaveDialog(int title, int filter, const QString& extension
     request.save = true;
     request.title = Text(title);
     request.filter = Text(filter);
-    request.folder = Param.BrowseDir;
     request.fileName =
         ChangeExtension(QFileInfo(Slots[SelectedSlot]->FileName).fileName(), extension);
     request.defaultSuffix = defaultSuffix;
-    const QString chosen = RunFileDialog(request);
-    Param.BrowseDir = QDir::toNativeSeparators(QDir::currentPath());
-    return chosen;
+    return RunBrowsingDialog(request);
 }
 
 void TFrm_Main::Mnu_SaveAllClick() {

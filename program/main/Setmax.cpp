@@ -5,15 +5,14 @@
 #include "graph/Tkwgant.h"
 #include "platform/MessageBox.h"
 #include "platform/NamedControl.h"
+#include "platform/ScreenFacts.h"
 #include "settings/Textes.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <iterator>
@@ -117,8 +116,7 @@ void TFrm_SetMax::showEvent(QShowEvent* event) {
         Lab_Max->setText(QString::number(main_.Slots[code / 100]->Plans[code % 100].MSP));
     if (Txt_Specific->text().isEmpty())
         Txt_Specific->setText(QStringLiteral("0"));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    CentreOnScreen(*this);
     Btn_Ok->setFocus();
     QDialog::showEvent(event);
 }

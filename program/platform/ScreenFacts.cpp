@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace {
 
@@ -30,4 +31,9 @@ void SetScreenPixelsPerInch(int dpi) {
 bool PaletteDisplay() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen && screen->depth() <= 8;
+}
+
+void CentreOnScreen(QWidget& window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.move(screen->geometry().center() - window.rect().center());
 }

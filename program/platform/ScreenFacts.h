@@ -5,5 +5,10 @@
 int ScreenPixelsPerInch();
 void SetScreenPixelsPerInch(int dpi);
 
+class QWidget;
+
+// Moves a window so that it stands in the middle of the primary screen.
+void CentreOnScreen(QWidget& window);
+
 // A screen of 8 bits per pixel or less works with a colour palette.
 bool PaletteDisplay();
