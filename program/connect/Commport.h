@@ -29,7 +29,6 @@ public:
     void Cmb_PortChange();
     void Btn_AdvancedClick();
     void Btn_OkClick();
-    bool Expanded() const { return expanded_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
