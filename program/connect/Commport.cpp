@@ -1,6 +1,7 @@
 #include "Commport.h"
 
 #include "platform/NamedControl.h"
+#include "platform/ShowEvents.h"
 #include "settings/Config.h"
 #include "settings/Textes.h"
 
@@ -68,6 +69,12 @@ TFrm_CommPort::TFrm_CommPort(QWidget* parent) : QDialog(parent) {
 }
 
 void TFrm_CommPort::showEvent(QShowEvent* event) {
+    if (IsRealShow(event))
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFrm_CommPort::FormShow() {
     setWindowTitle(Text(147));
     Grp_Port->setTitle(Text(147));
     const int items[3] = {145, 146, 411};
@@ -81,7 +88,6 @@ void TFrm_CommPort::showEvent(QShowEvent* event) {
     Txt_PortAddress->setEnabled(PortType == Lpt1 || PortType == Lpt2);
     Txt_PortAddress->setText(PortAddressText(PortAddress));
     Btn_Ok->setFocus();
-    QDialog::showEvent(event);
 }
 
 void TFrm_CommPort::SetExpanded(bool expanded) {

@@ -30,6 +30,9 @@ public:
     void Btn_AdvancedClick();
     void Btn_OkClick();
 
+    // Captions and fields from the current state, on every show the program asks for.
+    void FormShow();
+
 protected:
     void showEvent(QShowEvent* event) override;
 

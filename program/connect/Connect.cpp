@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 #include "platform/NamedControl.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ShowEvents.h"
 #include "settings/Config.h"
 #include "settings/Textes.h"
 
@@ -61,12 +62,17 @@ TFrm_Connect::TFrm_Connect(TConnectionHost& host, TFrm_Wait& wait, QWidget* pare
 }
 
 void TFrm_Connect::showEvent(QShowEvent* event) {
+    if (IsRealShow(event))
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFrm_Connect::FormShow() {
     setWindowTitle(Text(185));
     Lab_Connect->setText(Text(186));
     Btn_Yes->setText(Text(187));
     Btn_No->setText(Text(188));
     Btn_Yes->setFocus();
-    QDialog::showEvent(event);
 }
 
 void TFrm_Connect::Btn_YesClick() {

@@ -31,6 +31,9 @@ public:
     void Btn_NoClick();
     void Timer_ConnectTimer();
 
+    // Captions and fields from the current state, on every show the program asks for.
+    void FormShow();
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -1,6 +1,7 @@
 #include "Wait.h"
 
 #include "platform/NamedControl.h"
+#include "platform/ShowEvents.h"
 #include "settings/Textes.h"
 
 #include <QLabel>
@@ -22,11 +23,16 @@ TFrm_Wait::TFrm_Wait(QWidget* parent) : QDialog(parent) {
 }
 
 void TFrm_Wait::showEvent(QShowEvent* event) {
+    if (IsRealShow(event))
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFrm_Wait::FormShow() {
     setWindowTitle(Text(380));
     Lab_Connect->setText(Text(381));
     Btn_Cancel->setText(Text(149));
     Cancelled = false;
-    QDialog::showEvent(event);
 }
 
 void TFrm_Wait::Btn_CancelClick() {

@@ -18,6 +18,9 @@ public:
 
     void Btn_CancelClick();
 
+    // Captions and fields from the current state, on every show the program asks for.
+    void FormShow();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void reject() override;

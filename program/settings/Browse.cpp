@@ -3,6 +3,7 @@
 #include "Textes.h"
 #include "main/Main.h"
 #include "platform/NamedControl.h"
+#include "platform/ShowEvents.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -102,7 +103,8 @@ void TFrm_Browse::FillDrvList() {
 }
 
 void TFrm_Browse::showEvent(QShowEvent* event) {
-    FormShow();
+    if (IsRealShow(event))
+        FormShow();
     QDialog::showEvent(event);
 }
 

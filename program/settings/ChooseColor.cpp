@@ -5,6 +5,7 @@
 #include "Textes.h"
 #include "main/Main.h"
 #include "platform/NamedControl.h"
+#include "platform/ShowEvents.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -100,7 +101,8 @@ void TFrm_ChooseColor::FormCreate() {
 }
 
 void TFrm_ChooseColor::showEvent(QShowEvent* event) {
-    FormShow();
+    if (IsRealShow(event))
+        FormShow();
     QDialog::showEvent(event);
 }
 

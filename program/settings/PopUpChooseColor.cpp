@@ -5,6 +5,7 @@
 #include "Textes.h"
 #include "main/Main.h"
 #include "platform/NamedControl.h"
+#include "platform/ShowEvents.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -24,7 +25,8 @@ TFrm_PopUpChooseColor::TFrm_PopUpChooseColor(TFrm_Main& main)
 }
 
 void TFrm_PopUpChooseColor::showEvent(QShowEvent* event) {
-    FormShow();
+    if (IsRealShow(event))
+        FormShow();
     QDialog::showEvent(event);
 }
 

@@ -9,6 +9,7 @@
 #include "main/Main.h"
 #include "platform/MessageBox.h"
 #include "platform/NamedControl.h"
+#include "platform/ShowEvents.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,7 +100,8 @@ void TFrm_Prefer::ShowTexts(int offset) {
 }
 
 void TFrm_Prefer::showEvent(QShowEvent* event) {
-    FormShow();
+    if (IsRealShow(event))
+        FormShow();
     QDialog::showEvent(event);
 }
 

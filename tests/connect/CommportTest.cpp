@@ -1,4 +1,5 @@
 #include "connect/Commport.h"
+#include "../support/Unminimise.h"
 #include "settings/Config.h"
 #include "settings/IniFile.h"
 
@@ -69,4 +70,18 @@ TEST(CommPortDialog, ShowsTheCurrentPortCollapsedAndTogglesAdvanced) {
     dialog.Btn_Cancel->click();
     EXPECT_EQ(PortType, 2);
     EXPECT_EQ(PortAddress, 0x3BC);
+}
+
+TEST(CommPortDialog, UnminimisingKeepsWhatTheUserChanged) {
+    SetPort(3, 0);
+    TFrm_CommPort dialog;
+    dialog.show();
+    dialog.Btn_Advanced->click();
+    dialog.Cmb_Port->setCurrentIndex(1);
+    dialog.Cmb_PortChange();
+    dialog.Txt_PortAddress->setText("2bc");
+    MinimiseAndRestore(dialog);
+    EXPECT_EQ(dialog.Cmb_Port->currentIndex(), 1);
+    EXPECT_EQ(dialog.Txt_PortAddress->text(), "2bc");
+    EXPECT_EQ(dialog.height(), TFrm_CommPort::ExpandedHeight);
 }

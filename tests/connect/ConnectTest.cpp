@@ -1,4 +1,5 @@
 #include "connect/Connect.h"
+#include "../support/Unminimise.h"
 #include "connect/ConnectionHost.h"
 #include "connect/Wait.h"
 #include "platform/MessageBox.h"
@@ -164,4 +165,15 @@ TEST_F(ConnectFixture, NoLinkToOpenShowsTheDriverMessage) {
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().startsWith("Impossible to communicate"));
     EXPECT_FALSE(dialog.Timer_Connect->isActive());
+}
+
+TEST(WaitDialog, UnminimisingKeepsTheCancelWish) {
+    TFrm_Wait wait;
+    wait.show();
+    wait.Btn_Cancel->click();
+    MinimiseAndRestore(wait);
+    EXPECT_TRUE(wait.Cancelled);
+    wait.hide();
+    wait.show();
+    EXPECT_FALSE(wait.Cancelled);
 }

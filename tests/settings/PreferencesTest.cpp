@@ -1,3 +1,4 @@
+#include "../support/Unminimise.h"
 #include "SettingsWindowFixture.h"
 
 #include "antenna/Cp1252.h"
@@ -280,4 +281,24 @@ TEST_F(SettingsWindowFixture, OkPlacesTheOffsetMarkerAgainForTheNewZeroPosition)
     w.GraphAnt1->SetMarker(90.0f);
     EXPECT_EQ(QPoint(w.GraphAnt1->MarkerX, w.GraphAnt1->MarkerY), after)
         << "the marker stands at the shown position plus the offset";
+}
+
+TEST_F(SettingsWindowFixture, UnminimisingTheDialogsKeepsWhatTheUserChanged) {
+    TFrm_Main& w = Window();
+    QTemporaryDir elsewhere;
+    Param.AntennaDir = programFolder.path();
+
+    TFrm_Prefer prefer(&w);
+    prefer.show();
+    Pick(prefer.Cmb_Langue, 2);
+    prefer.Txt_AntFile->setText("typed");
+    MinimiseAndRestore(prefer);
+    EXPECT_EQ(prefer.Cmb_Langue->currentIndex(), 2);
+    EXPECT_EQ(prefer.Txt_AntFile->text(), "typed");
+
+    TFrm_Browse& browse = *prefer.Frm_Browse;
+    browse.show();
+    browse.SetDirectory(elsewhere.path());
+    MinimiseAndRestore(browse);
+    EXPECT_EQ(browse.Directory(), elsewhere.path());
 }
