@@ -22,9 +22,17 @@ void ScanMaximum(TPlan& plan) {
 
 namespace {
 
-// Drop from the maximum, held as a 32-bit float before differences are formed.
-float Drop(float level, float msl) {
-    return std::fabs(level - msl);
+// Drop of a level from the maximum, exact for levels of the dB scale (the
+// difference of two floats of like size fits a double). The test against
+// 3 dB uses the exact drop, so 2.9999999 dB is no crossing even though it
+// rounds to 3.0 as a float; only the two drops that frame a crossing are
+// rounded to 32-bit floats, for the interpolation.
+double Drop(float level, float msl) {
+    return std::fabs(static_cast<double>(level) - msl);
+}
+
+float RoundedDrop(float level, float msl) {
+    return static_cast<float>(Drop(level, msl));
 }
 
 } // namespace
@@ -37,11 +45,11 @@ void ComputeHalfPower(int msp, const float (&data)[AngleCount], float msl, float
 
     for (int i = m; i <= m + AngleCount; ++i) {
         const int k = i % AngleCount;
-        if (Drop(d[k], msl) < 3.0f)
+        if (Drop(d[k], msl) < 3.0)
             continue;
         const int p = (i + AngleCount - 1) % AngleCount;
-        const float a = Drop(d[p], msl);
-        const float b = Drop(d[k], msl);
+        const float a = RoundedDrop(d[p], msl);
+        const float b = RoundedDrop(d[k], msl);
         if (b - a == 0.0f)
             continue;
         halfPower1 = static_cast<float>(p + (3.0 - a) / (static_cast<double>(b) - a));
@@ -50,11 +58,11 @@ void ComputeHalfPower(int msp, const float (&data)[AngleCount], float msl, float
 
     for (int i = m + AngleCount; i >= m; --i) {
         const int k = i % AngleCount;
-        if (Drop(d[k], msl) < 3.0f)
+        if (Drop(d[k], msl) < 3.0)
             continue;
         const int n = (i + 1) % AngleCount;
-        const float a = Drop(d[n], msl);
-        const float b = Drop(d[k], msl);
+        const float a = RoundedDrop(d[n], msl);
+        const float b = RoundedDrop(d[k], msl);
         if (b - a == 0.0f)
             continue;
         halfPower2 = static_cast<float>(n - (3.0 - a) / (static_cast<double>(b) - a));

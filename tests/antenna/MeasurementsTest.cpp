@@ -126,3 +126,29 @@ TEST_F(MeasurementsTest, ALevelThreeDecibelsAboveMslCountsAsACrossing) {
     ComputeHalfPower(50, p.Data, p.MSL, p.HalfPower1, p.HalfPower2);
     EXPECT_FLOAT_EQ(p.HalfPower1, 50.0f);
 }
+
+// Two-decimal levels as a text import gives them: -1.93 and -4.93 dB are
+// 2.99999988 dB apart as floats, a drop that only rounds to 3.0 as a float.
+TEST_F(MeasurementsTest, DropsAreComparedWithThreeDecibelsBeforeRounding) {
+    struct Case {
+        float deepest; // the one level below the maximum, at 100 degrees
+        bool found;
+    };
+    const Case cases[] = {{-4.93f, false}, {-4.94f, true}};
+    for (const Case& c : cases) {
+        TPlan p = PlaneWith({});
+        for (float& v : p.Data)
+            v = -1.93f;
+        p.Data[100] = c.deepest;
+        p.HalfPower1 = -7.0f;
+        p.HalfPower2 = -7.0f;
+        ComputeHalfPower(90, p.Data, -1.93f, p.HalfPower1, p.HalfPower2);
+        if (c.found) {
+            EXPECT_NEAR(p.HalfPower1, 99.0 + 3.0 / 3.01, 1e-4) << c.deepest;
+            EXPECT_NEAR(p.HalfPower2, 101.0 - 3.0 / 3.01, 1e-4) << c.deepest;
+        } else {
+            EXPECT_EQ(p.HalfPower1, -7.0f) << c.deepest;
+            EXPECT_EQ(p.HalfPower2, -7.0f) << c.deepest;
+        }
+    }
+}
