@@ -1,9 +1,14 @@
 #include "Calibration.h"
 
+#include "platform/MessageBox.h"
+
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace daq {
 
@@ -41,6 +46,15 @@ void readSteps(std::FILE* file, Calibration& calibration) {
     }
 }
 
+bool allFinite(const Calibration& calibration) {
+    const auto finite = [](float value) { return std::isfinite(value); };
+    return std::all_of(calibration.Coefficients.begin(), calibration.Coefficients.end(), finite) &&
+           std::all_of(calibration.CalibrationTable.begin(), calibration.CalibrationTable.end(),
+                       [&](const CalibrationStep& step) {
+                           return finite(step.StepAttenuation) && finite(step.StepCorrection);
+                       });
+}
+
 } // namespace
 
 void readCalibration(const char* path, Calibration& calibration) {
@@ -55,9 +69,19 @@ void readCalibration(const char* path, Calibration& calibration) {
             return;
         }
     }
-    if (readCoefficients(file.get(), calibration)) {
-        readSteps(file.get(), calibration);
+    // Read into a copy: a damaged file must not leave half a calibration behind.
+    Calibration read = calibration;
+    if (readCoefficients(file.get(), read)) {
+        readSteps(file.get(), read);
     }
+    if (!allFinite(read)) {
+        const std::string text =
+            std::string(path) +
+            " holds a value that is not a number; the calibration stays as it was";
+        showMessageBox(text.c_str(), "Daq");
+        return;
+    }
+    calibration = read;
 }
 
 } // namespace daq

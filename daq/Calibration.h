@@ -22,7 +22,8 @@ struct Calibration {
 
 // Reads a calibration file ("detector.dat"): two text lines, then a9..a0 and
 // the fifty steps as 32-bit little-endian floats. A missing file changes
-// nothing; a short one fills what it holds, in that order.
+// nothing; a short one fills what it holds, in that order. A file holding a
+// NaN or an infinity is damaged: it changes nothing and says so on standard error.
 void readCalibration(const char* path, Calibration& calibration);
 
 } // namespace daq

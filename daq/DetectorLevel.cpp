@@ -43,7 +43,9 @@ float calibratedLevel(double count, const Calibration& calibration, int step) {
         y += a[order] * std::pow(static_cast<double>(x), order);
     }
     y -= correction.StepCorrection;
-    if (y < LowestLevel) {
+    // A polynomial that overflows (inf - inf, 0 x inf) gives no level at all:
+    // it reads as the bottom of the scale, like a count too small to measure.
+    if (std::isnan(y) || y < LowestLevel) {
         return LowestLevel;
     }
     if (y > HighestLevel) {

@@ -15,7 +15,7 @@ double detectorCount(std::uint16_t raw);
 float testBenchLevel(double count);
 
 // The detector count in dB through the calibration at an attenuator step,
-// clamped to -30..0.
+// clamped to -30..0; -30 when the polynomial gives no number.
 float calibratedLevel(double count, const Calibration& calibration, int step);
 
 } // namespace daq

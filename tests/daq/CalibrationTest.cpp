@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace {
@@ -31,7 +32,8 @@ struct CalibrationFile : ::testing::Test {
     testbench::WorkFolder folder;
     daq::Calibration calibration;
 
-    void SetUp() override {
+    void SetUp() override { fillWithSevens(); }
+    void fillWithSevens() {
         calibration.Coefficients.fill(7);
         calibration.CalibrationTable.fill({7, 7});
     }
@@ -61,6 +63,35 @@ TEST_F(CalibrationFile, AHeaderLineLongerThan99CharactersCountsAsTwoLines) {
     read(std::string(150, 'A') + "\n" + calibrationBody(50));
     EXPECT_EQ(calibration.Coefficients[9], 9);
     EXPECT_EQ(calibration.CalibrationTable[49].StepCorrection, -49);
+}
+
+TEST_F(CalibrationFile, AFileHoldingANonFiniteValueChangesNothingAndSaysSo) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        std::size_t offset; // byte offset of the value in the body
+        float value;
+    };
+    const Case cases[] = {
+        {"a9", 0, nan},
+        {"a0", 36, inf},
+        {"attenuation of step 0", 40, -inf},
+        {"correction of step 49", 40 + 49 * 8 + 4, nan},
+    };
+    for (const Case& c : cases) {
+        fillWithSevens();
+        std::string body = calibrationBody(50);
+        body.replace(c.offset, 4, littleEndian(c.value));
+        ::testing::internal::CaptureStderr();
+        read("line\nline\n" + body);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  "Daq: detector.dat holds a value that is not a number; the calibration stays "
+                  "as it was\n")
+            << c.what;
+        EXPECT_EQ(calibration.Coefficients[9], 7) << c.what;
+        EXPECT_EQ(calibration.CalibrationTable[0].StepAttenuation, 7) << c.what;
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -86,6 +87,39 @@ TEST_F(ParallelExports, LinearCalibrationGivesTheLevelClampedAndAddsTheStepBack)
     }
     ASSERT_EQ(SetAttenuation(StatusPort, DataPort, 10), 1);
     EXPECT_NEAR(level(409 + 16384), -0.005f, 0.0005);
+}
+
+TEST_F(ParallelExports, LevelStaysWithinTheScaleWhateverTheCalibrationHolds) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void(daq::Calibration&)> change;
+    };
+    const Case cases[] = {
+        {"a1 not a number", [](auto& c) { c.Coefficients[1] = nan; }},
+        {"a9 infinite", [](auto& c) { c.Coefficients[9] = inf; }},
+        {"a0 and a2 infinite", [](auto& c) { c.Coefficients[0] = inf, c.Coefficients[2] = -inf; }},
+        {"correction not a number", [](auto& c) { c.CalibrationTable[0].StepCorrection = nan; }},
+        // Finite, yet x to the ninth overflows a double and 0 times that is not a number.
+        {"huge step attenuation", [](auto& c) { c.CalibrationTable[0].StepAttenuation = 3e38f; }},
+    };
+    for (const Case& c : cases) {
+        daq::Calibration calibration = testbench::linearCalibration();
+        c.change(calibration);
+        // A new connection, as the program makes one after a reset of the module.
+        Reset_Interface(StatusPort, DataPort);
+        ::testing::internal::CaptureStderr();
+        connect(calibration);
+        ::testing::internal::GetCapturedStderr();
+        ASSERT_EQ(SetAttenuation(StatusPort, DataPort, 0), 1) << c.what;
+        for (const std::uint16_t raw : {0, 409 + 16384, 65535}) {
+            const float reading = level(raw);
+            EXPECT_GE(reading, -30.0f) << c.what << ", raw " << raw;
+            EXPECT_LE(reading, 0.0f) << c.what << ", raw " << raw;
+        }
+    }
+    EXPECT_EQ(level(409 + 16384), -30.0f) << "an overflowing polynomial reads as the bottom";
 }
 
 TEST_F(ParallelExports, CommandsPutTheirBytesOnTheLink) {
