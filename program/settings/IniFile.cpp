@@ -16,11 +16,20 @@ namespace {
 // its terminating zero.
 constexpr qsizetype MaxValueLength = 1023;
 
-QStringList ReadLines(const QString& fileName) {
+// The file's lines, no lines for a missing file, and nothing at all when the
+// file exists but cannot be read whole (permissions, an input/output error):
+// a write must never rebuild the file from a part of it.
+std::optional<QStringList> ReadLines(const QString& fileName) {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = FromCp1252(file.readAll()).split(QLatin1Char('\n'));
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!QFileInfo(fileName).exists())
+            return QStringList();
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    QStringList lines = FromCp1252(bytes).split(QLatin1Char('\n'));
     for (QString& line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
@@ -99,15 +108,20 @@ TIniFile::TIniFile(const QString& fileName)
 
 QString TIniFile::ReadString(const QString& section, const QString& key,
                              const QString& defaultValue) const {
-    const QStringList lines = ReadLines(fileName_);
-    const KeyPlace place = FindKey(lines, section, key);
+    const std::optional<QStringList> lines = ReadLines(fileName_);
+    if (!lines)
+        return defaultValue;
+    const KeyPlace place = FindKey(*lines, section, key);
     if (place.keyLine < 0)
         return defaultValue;
-    return KeyLineOf(lines[place.keyLine])->value.left(MaxValueLength);
+    return KeyLineOf((*lines)[place.keyLine])->value.left(MaxValueLength);
 }
 
 bool TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
-    QStringList lines = ReadLines(fileName_);
+    std::optional<QStringList> read = ReadLines(fileName_);
+    if (!read)
+        return false;
+    QStringList& lines = *read;
     const KeyPlace place = FindKey(lines, section, key);
     if (place.keyLine >= 0) {
         const QString& line = lines[place.keyLine];

@@ -24,7 +24,9 @@ public:
 
     // Creates the file, the section and the key as needed, or replaces the
     // value of an existing key (its name keeps its stored spelling). Each call
-    // rewrites the file in one piece; false when it could not be written.
+    // rewrites the file in one piece; false when it could not be written, and
+    // also when the file exists but could not be read whole, so that the other
+    // settings are never lost.
     bool WriteString(const QString& section, const QString& key, const QString& value);
 
 private:

@@ -1,3 +1,4 @@
+#include "../support/ObeyFilePermissions.h"
 #include "IniFixture.h"
 
 #include "antenna/Cp1252.h"
@@ -152,4 +153,26 @@ TEST_F(IniFixture, AFailedWriteIsReportedWithTheFileName) {
     SetMessageBoxHook({});
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0], "Unable to write to " + notAFolder.fileName() + "/ORBITSCN.INI");
+}
+
+TEST_F(IniFixture, AFileThatExistsButCannotBeReadIsNeitherReadNorRebuilt) {
+    const QByteArray stored = "[GENERAL]\r\nPort=LPT2\r\n";
+    WriteIni(stored);
+    QFile::setPermissions(IniPath(), QFile::WriteOwner);
+    QStringList shown;
+    SetMessageBoxHook([&shown](const QString& text, const QString&, unsigned) {
+        shown << text;
+        return int(IDOK);
+    });
+    {
+        ObeyFilePermissions obey;
+        TIniFile ini = Ini();
+        EXPECT_EQ(ini.ReadString("GENERAL", "Port", "dflt"), "dflt");
+        EXPECT_FALSE(ini.WriteString("GENERAL", "Language", "English"));
+        EXPECT_FALSE(WriteIniString("GENERAL", "Language", "English"));
+    }
+    SetMessageBoxHook({});
+    EXPECT_EQ(shown, QStringList{"Unable to write to " + IniPath()});
+    QFile::setPermissions(IniPath(), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(IniBytes(), stored);
 }
