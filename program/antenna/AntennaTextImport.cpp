@@ -77,15 +77,23 @@ int ReadAttenuations(const QStringList& lines, qsizetype first, TAntenna& antenn
     }
 }
 
-// Columns of the level table, from the header's first label: "E" gives the
-// two planes of an E/H antenna, "1" the eight patterns; 0 for anything else.
+// Columns of the level table, from the header's first label (the text after
+// "Angle" and a tab, up to the next tab): "E" gives the two planes of an E/H
+// antenna, "1" the eight patterns; 0 for anything else, a label that no tab
+// ends included.
 int ColumnCount(const QString& header) {
-    const QStringList fields = header.split(u'\t');
-    if (fields.size() < 2)
+    const QString key = QStringLiteral("Angle\t");
+    const qsizetype at = header.indexOf(key, 0, Qt::CaseInsensitive);
+    if (at < 0)
         return 0;
-    if (fields[1] == u"E")
+    const qsizetype from = at + key.size();
+    const qsizetype end = header.indexOf(u'\t', from);
+    if (end < 0)
+        return 0;
+    const QStringView label = QStringView(header).sliced(from, end - from);
+    if (label == u"E")
         return 2;
-    if (fields[1] == u"1")
+    if (label == u"1")
         return PlaneCount;
     return 0;
 }

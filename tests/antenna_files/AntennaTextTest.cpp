@@ -193,6 +193,9 @@ TEST_F(AntennaText, DamagedTextsGiveFormatErrorOrOtherFailure) {
     oneColumn << QStringLiteral("Angle\tE");
     for (int angle = 0; angle < AngleCount; ++angle)
         oneColumn << QString::number(angle) + QStringLiteral("\t-1.00");
+    QStringList eightOnOneLabel = AntennaTextLines(EightPatternAntenna());
+    eightOnOneLabel[eightOnOneLabel.indexOf(QStringLiteral("Angle\t1\t2\t3\t4\t5\t6\t7\t8"))] =
+        QStringLiteral("Angle\t1");
 
     const struct {
         const char* what;
@@ -201,7 +204,11 @@ TEST_F(AntennaText, DamagedTextsGiveFormatErrorOrOtherFailure) {
     } cases[] = {
         {"no Angle line", replaced("Angle\tE\tH", "Angel\tE\tH"), FileFormatError},
         {"first label neither E nor 1", replaced("Angle\tE\tH", "Angle\tX\tH"), FileFormatError},
-        {"header of E alone", oneColumn, FileFormatError},
+        {"header and rows of E alone", oneColumn, FileFormatError},
+        // The first label must end at a tab, whatever the rows hold.
+        {"header of E alone over two columns", replaced("Angle\tE\tH", "Angle\tE"),
+         FileFormatError},
+        {"header of 1 alone over eight columns", eightOnOneLabel, FileFormatError},
         {"last row missing", exported.mid(0, exported.size() - 1), FileFormatError},
         {"row without its angle", replaced("7\t-20.00\t0.00", "x\t-20.00\t0.00"), FileFormatError},
         {"level that is no number", replaced("7\t-20.00\t0.00", "7\t-20.00\tlow"), FileFormatError},
