@@ -14,15 +14,16 @@ bool isPaletteVisual(int visualClass, int depth) {
 
 } // namespace
 
-int32_t reportedBitsPerPixel(int visualClass, int depth) {
+int32_t reportedBitsPerPixel(int visualClass, int depth, int bitsPerPixel) {
     if (isPaletteVisual(visualClass, depth)) {
         return 8;
     }
-    // A monochrome screen reports as a 16-colour display.
-    if (depth == 1) {
+    // Sixteen colours or fewer, whatever the pixel size the server packs them
+    // in (X keeps a 4-bit screen in bytes), report as a 16-colour display.
+    if (depth <= 4) {
         return 4;
     }
-    return depth;
+    return bitsPerPixel;
 }
 
 } // namespace scrprobe

@@ -19,7 +19,8 @@ extern "C" {
 #endif
 
 /* Bits per pixel of the default screen: 8 for a palette display, 4 for a
- * display of 16 colours or fewer, otherwise the screen's depth (16, 24 ...).
+ * display of 16 colours or fewer, otherwise the bits each pixel takes
+ * (16 for a 15 or 16-bit screen, 24 or 32 for a 24-bit one ...).
  * 0 when no display can be opened. */
 SCRPROBE_API int32_t Find_Res(void);
 

@@ -28,11 +28,12 @@ struct Screen {
     int32_t expected;
 };
 
-TEST(FindRes, ReadsTheDepthAndVisualOfTheScreen) {
+// Xvfb keeps a 15-bit screen in 16-bit pixels and 24 and 30-bit screens in 32-bit pixels.
+TEST(FindRes, GivesTheBitsPerPixelOfTheScreen) {
     const Screen screens[] = {
-        {"24-bit true colour", 24, std::nullopt, 24},
-        {"24-bit direct colour", 24, DirectColor, 24},
-        {"16-bit high colour", 16, std::nullopt, 16},
+        {"24-bit true colour", 24, std::nullopt, 32}, {"24-bit direct colour", 24, DirectColor, 32},
+        {"30-bit deep colour", 30, std::nullopt, 32}, {"16-bit high colour", 16, std::nullopt, 16},
+        {"15-bit high colour", 15, std::nullopt, 16}, {"8-bit true colour", 8, TrueColor, 8},
         {"8-bit palette", 8, PseudoColor, 8},
     };
     for (const Screen& screen : screens) {
