@@ -3,6 +3,7 @@
 #include "main/OpenAntennaFile.h"
 #include "platform/MessageBox.h"
 #include "settings/Config.h"
+#include "settings/IniFile.h"
 #include "settings/Textes.h"
 
 #include <QAction>
@@ -34,7 +35,9 @@ void TFrm_Main::AddRecentFile(const QString& fileName) {
     const QString name = fileName;
     // Names keep their letter case: on a case-sensitive file system another
     // spelling names another file, and the entry must open the file it shows.
-    if (!name.isEmpty()) {
+    // A name with a line break (a Linux file name may hold one) cannot be kept
+    // in the profile file: it is not added.
+    if (!name.isEmpty() && IsSingleLineValue(name)) {
         int found = 0;
         for (int i = 0; i < RecentFileCount; ++i) {
             if (RecentFiles[i] == name)

@@ -97,6 +97,10 @@ KeyPlace FindKey(const QStringList& lines, const QString& section, const QString
 
 } // namespace
 
+bool IsSingleLineValue(const QString& text) {
+    return !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
+}
+
 QString IniFolder() {
     const QString folder = qEnvironmentVariable("ORBITSCAN_INI_DIR");
     return folder.isEmpty() ? QStringLiteral("/var/lib/orbitscan") : folder;
@@ -118,6 +122,8 @@ QString TIniFile::ReadString(const QString& section, const QString& key,
 }
 
 bool TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+    if (!IsSingleLineValue(section) || !IsSingleLineValue(key) || !IsSingleLineValue(value))
+        return false;
     std::optional<QStringList> read = ReadLines(fileName_);
     if (!read)
         return false;

@@ -6,6 +6,10 @@
 // ORBITSCAN_INI_DIR when it is set and not empty, else /var/lib/orbitscan.
 QString IniFolder();
 
+// True when a text can be kept as one value of the profile file: it holds no
+// line break (CR or LF), which would start new lines, even sections, in it.
+bool IsSingleLineValue(const QString& text);
+
 // A profile file of sections ("[name]") holding "key=value" lines, read and
 // written one value at a time. Section and key names match whatever their
 // letter case; values come back as stored. The file is text in the Windows
@@ -26,7 +30,8 @@ public:
     // value of an existing key (its name keeps its stored spelling). Each call
     // rewrites the file in one piece; false when it could not be written, and
     // also when the file exists but could not be read whole, so that the other
-    // settings are never lost.
+    // settings are never lost. A section, key or value that is not a single
+    // line is refused and nothing is written.
     bool WriteString(const QString& section, const QString& key, const QString& value);
 
 private:

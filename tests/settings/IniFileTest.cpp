@@ -176,3 +176,25 @@ TEST_F(IniFixture, AFileThatExistsButCannotBeReadIsNeitherReadNorRebuilt) {
     QFile::setPermissions(IniPath(), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(IniBytes(), stored);
 }
+
+TEST_F(IniFixture, ALineBreakInASectionKeyOrValueIsRefusedAndNothingWritten) {
+    const QByteArray stored = "[GENERAL]\r\nPort=LPT2\r\n";
+    WriteIni(stored);
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"RECENT FILE LIST", "File 0", "/d/a\r\n[GENERAL]\r\nPort=USB"},
+        {"RECENT FILE LIST", "File 0", "/d/a\nb.ant"},
+        {"RECENT FILE LIST", "File 0", "/d/a\rb.ant"},
+        {"GENERAL\n[X]", "Port", "USB"},
+        {"GENERAL", "Port\r\nLanguage", "USB"},
+    };
+    TIniFile ini = Ini();
+    for (const Case& c : cases) {
+        EXPECT_FALSE(ini.WriteString(c.section, c.key, c.value)) << c.value;
+        EXPECT_EQ(IniBytes(), stored) << c.value;
+    }
+}

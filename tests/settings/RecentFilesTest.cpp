@@ -86,6 +86,18 @@ TEST_F(SettingsWindowFixture, AnUnwritableProfileFileIsReportedOnceAndTheListSti
     EXPECT_TRUE(w.File00->isVisible());
 }
 
+TEST_F(SettingsWindowFixture, ANameWithALineBreakIsNotAdded) {
+    TFrm_Main& w = Window();
+    w.AddRecentFile("/d/a.ant");
+    const QByteArray stored = IniBytes();
+    for (const char* name : {"/d/b\nc.ant", "/d/b\rc.ant", "/d/x\r\n[GENERAL]\r\nPort=LPT1"}) {
+        w.AddRecentFile(name);
+        EXPECT_EQ(List(w), QStringList({"/d/a.ant", "", "", ""})) << name;
+        EXPECT_EQ(IniBytes(), stored) << name;
+    }
+    EXPECT_EQ(asked, std::vector<QString>());
+}
+
 TEST_F(SettingsWindowFixture, ARecentEntryOpensItsFileIntoTheSelectedFolderAndSavingAddsOne) {
     TFrm_Main& w = Window();
     const QString fixture = QDir(programFolder.path()).filePath("horn.ant");
