@@ -59,7 +59,8 @@ public:
     // Gives the slot's used planes their colours from the plane colour table.
     void AssignColors(int slot);
 
-    // Binary antenna file: 0 read, 1 not an antenna file, 2 read error.
+    // Binary antenna file: 0 read, 1 not an antenna file, 2 the file cannot be
+    // opened or read, 3 an antenna file that is damaged.
     int LoadFromFile(const QString& fileName);
     // Exported text file: 0 read, 2 read error, 3 format error, 4 other failure.
     int ImportText(const QString& fileName);

@@ -17,10 +17,10 @@ namespace {
 
 constexpr qint64 MaxFileStringBytes = 32767;
 
-// Raised inside the reader when the file cannot be read as an antenna file;
-// result says what the load returns.
+// Raised inside the reader when an antenna file turns out damaged (it ends
+// early or holds a value out of its range); result says what the load returns.
 struct EFormatFichierError {
-    int result = FileReadError;
+    int result = FileFormatError;
 };
 
 struct FileVersion {
@@ -182,10 +182,12 @@ bool WriteFileString(QIODevice& stream, const QString& text) {
 
 int ReadAntennaStream(TAntenna& antenna, QIODevice& stream) {
     try {
-        RecordReader in(stream);
-        const FileVersion* version = VersionOf(in.String());
+        // Bytes that do not even hold a first string are no antenna file.
+        const std::optional<QString> magic = ReadFileString(stream);
+        const FileVersion* version = magic ? VersionOf(*magic) : nullptr;
         if (!version)
             return FileNotAntenna;
+        RecordReader in(stream);
         if (version->needsConversion)
             MessageBox(Text(263), Text(250), MB_OK | MB_ICONWARNING);
         ReadAntennaBody(in, antenna, *version);
@@ -213,7 +215,10 @@ int TAntenna::LoadFromFile(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return FileReadError;
-    const int result = ReadAntennaStream(*this, file);
+    int result = ReadAntennaStream(*this, file);
+    // A failing device, not the bytes it gave, is a read error.
+    if (file.error() != QFileDevice::NoError)
+        result = FileReadError;
     if (result != FileNotAntenna) {
         FileName = fileName;
         ReadOnly = !QFileInfo(fileName).isWritable();

@@ -7,9 +7,11 @@
 
 #include <optional>
 
-// Results of the file procedures: loads return FileOk, FileNotAntenna or
-// FileReadError, text imports FileOk, FileReadError, FileFormatError or
-// FileOtherFailure; writers return FileOk or FileWriteFailed.
+// Results of the file procedures: loads return FileOk, FileNotAntenna,
+// FileReadError (the file cannot be opened or read) or FileFormatError (an
+// antenna file that ends early or holds a value out of range); text imports
+// FileOk, FileReadError, FileFormatError or FileOtherFailure; writers return
+// FileOk or FileWriteFailed.
 enum FileResult : int {
     FileOk = 0,
     FileNotAntenna = 1,
@@ -37,7 +39,10 @@ std::optional<QString> ReadFileString(QIODevice& stream);
 bool WriteFileString(QIODevice& stream, const QString& text);
 
 // Reads an antenna data file of any known version from stream into a record
-// just reset for its slot. Shows the conversion notice for the oldest layout.
+// just reset for its slot: FileOk, FileNotAntenna when the first string is
+// no known magic (or cannot be read at all), FileFormatError when the file
+// ends early or holds a value out of range. Shows the conversion notice for
+// the oldest layout.
 // The file identity (FileName, ReadOnly, Untitled) is LoadFromFile's.
 int ReadAntennaStream(TAntenna& antenna, QIODevice& stream);
 

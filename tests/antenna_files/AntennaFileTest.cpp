@@ -132,20 +132,26 @@ TEST_F(AntennaFile, DamagedFilesGiveTheirResultWithoutReadingOn) {
         int result;
     } cases[] = {
         {"unknown magic", Patched(known, 28, "3"), FileNotAntenna},
-        {"empty file", {}, FileReadError},
-        {"ends inside the type", known.left(TypeAt + 4), FileReadError},
-        {"ends inside plane 1's levels", known.left(Plane1LevelsAt + 101), FileReadError},
-        {"ends one byte early", known.chopped(1), FileReadError},
-        {"negative count", Patched(known, TypeAt, Count(-6)), FileReadError},
-        {"count past the end", Patched(known, TypeAt, Count(30000)), FileReadError},
-        {"position past 359", Patched(known, Plane1MspAt, Count(360)), FileReadError},
+        {"empty file", {}, FileNotAntenna},
+        {"first string longer than the file", Count(40) + "Kor-Wave", FileNotAntenna},
+        {"negative first count", Count(-27) + CurrentFileMagic, FileNotAntenna},
+        // An antenna file that is damaged is found all the same.
+        {"ends inside the type", known.left(TypeAt + 4), FileFormatError},
+        {"ends inside plane 1's levels", known.left(Plane1LevelsAt + 101), FileFormatError},
+        {"ends one byte early", known.chopped(1), FileFormatError},
+        {"negative count", Patched(known, TypeAt, Count(-6)), FileFormatError},
+        {"count past the end", Patched(known, TypeAt, Count(30000)), FileFormatError},
+        {"position 360", Patched(known, Plane1MspAt, Count(360)), FileFormatError},
+        {"position 65535", Patched(known, Plane1MspAt, Count(-1)), FileFormatError},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Load(c.bytes), c.result) << c.what;
         EXPECT_TRUE(messages.Messages().isEmpty()) << c.what;
     }
-    loaded = ResetFor(2);
-    EXPECT_EQ(loaded.LoadFromFile(folder.File(QStringLiteral("missing.ant"))), FileReadError);
+    for (const QString& unreadable : {folder.File(QStringLiteral("missing.ant")), folder.Path()}) {
+        loaded = ResetFor(2);
+        EXPECT_EQ(loaded.LoadFromFile(unreadable), FileReadError) << unreadable.toStdString();
+    }
 }
 
 TEST_F(AntennaFile, AttenuationTextIsALocaleNumberOrEmpty) {

@@ -37,17 +37,29 @@ TEST_F(OpenAntennaFileWindow, MultiPatternFileGoesToFolder5AndShowsItsPatterns) 
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
 }
 
-TEST_F(OpenAntennaFileWindow, FileThatCannotBeReadLeavesEverySlot) {
+TEST_F(OpenAntennaFileWindow, FileThatCannotBeReadLeavesEverySlotAndSaysWhy) {
     TFrm_Main& w = Window();
     w.SelectAntenne(3);
     const OneBasedArray<TAntenna*, SlotCount> before = w.Slots;
-    const QString missing = programFolder.filePath(QStringLiteral("missing.ant"));
-
-    OpenAntennaFile(missing, 3);
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        EXPECT_EQ(w.Slots[slot], before[slot]) << slot;
-    EXPECT_EQ(w.SelectedSlot, 3);
-    ASSERT_FALSE(asked.empty());
-    EXPECT_EQ(asked.back(), missing + u'\r' + Text(260));
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // Plane 1's maximum position, a 16-bit value, set to 400 degrees.
+    QByteArray outOfRange = Fixture(QStringLiteral("known-1.2.ant"));
+    outOfRange.replace(1550, 2, QByteArray("\x90\x01", 2));
+    const QString damaged = programFolder.filePath(QStringLiteral("damaged.ant"));
+    WriteBytes(damaged, outOfRange);
+    const struct {
+        QString file;
+        int message;
+    } cases[] = {
+        {programFolder.filePath(QStringLiteral("missing.ant")), 260},
+        {damaged, 267},
+    };
+    for (const auto& c : cases) {
+        OpenAntennaFile(c.file, 3);
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            EXPECT_EQ(w.Slots[slot], before[slot]) << slot;
+        EXPECT_EQ(w.SelectedSlot, 3);
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked.back(), c.file + u'\r' + Text(c.message));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
 }

@@ -37,14 +37,14 @@ TEST_F(OpenAntenna, FailedReadsTellTheFileNameACarriageReturnAndTheMessage) {
     WriteBytes(notAntenna, QByteArray("\x05\0hello", 7));
     const QString noAngle = folder.File(QStringLiteral("noangle.txt"));
     WriteBytes(noAngle, "Kor-Wave ORBITSCAN File 1.2\r\n");
+    const QString damaged = folder.File(QStringLiteral("damaged.ant"));
+    WriteBytes(damaged, Fixture(QStringLiteral("known-1.2.ant")).chopped(1));
     const struct {
         QString file;
         int message;
     } cases[] = {
-        {notAntenna, 259},
-        {folder.File(QStringLiteral("missing.ant")), 260},
-        {noAngle, 267},
-        {folder.File(QStringLiteral("missing.txt")), 268},
+        {notAntenna, 259}, {folder.File(QStringLiteral("missing.ant")), 260}, {noAngle, 267},
+        {damaged, 267},    {folder.File(QStringLiteral("missing.txt")), 268},
     };
     for (const auto& c : cases) {
         MessageRecorder recorder;
