@@ -10,11 +10,7 @@
 TGraphAnt::TGraphAnt(QWidget* owner) : QWidget(owner) {
     Cursors[1] = new TCursor(this);
     Cursors[2] = new TCursor(this);
-    ElevationRad = static_cast<float>(Radians(Elevation));
-    AzimuthRad = static_cast<float>(Radians(Azimuth));
-    ViewVector[0] = -std::cos(ElevationRad) * std::sin(AzimuthRad);
-    ViewVector[1] = std::sin(ElevationRad);
-    ViewVector[2] = std::cos(ElevationRad) * std::cos(AzimuthRad);
+    SetViewAngles(Elevation, Azimuth);
 }
 
 TGraphAnt::~TGraphAnt() = default;
@@ -92,6 +88,7 @@ void TGraphAnt::SetPrintMode(bool print, bool colourPrint, int dbStep, int degre
                              int pageWidth) {
     PrintMode = print;
     if (print) {
+        PageWidth = pageWidth;
         const double unit = pageWidth * (1.0 / 4800);
         CentreX = Round(unit * 2400);
         CentreY = Round(unit * 2100);

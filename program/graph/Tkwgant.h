@@ -13,6 +13,9 @@
 #include <memory>
 
 class QPainter;
+struct Point2;
+struct Point3;
+struct Surface3D;
 
 // The pattern graph control. It keeps its whole picture in its own off-screen
 // image (Bitmap); every drawing operation paints into that image, or, while
@@ -48,6 +51,7 @@ public:
     OneBasedArray<TCursor*, 2> Cursors;
     bool Cancel3D = false;
     float LastDirectivity = 0.0f; // dB
+    int PageWidth = 0; // printer page width in device pixels, while PrintMode
 
     TZeroAt ZeroAt() const { return zeroAt_; }
     // Stores the value and sets ZeroAngle; the caller redraws.
@@ -83,6 +87,40 @@ public:
     void SetMarker(float angle);
     void ClearMarker();
     void DrawMarker();
+
+    // Sets the viewing angles (degrees) with their radians and ViewVector.
+    void SetViewAngles(float elevation, float azimuth);
+    // Projects points 0..n with the current viewing angles, relative to the
+    // centre and not yet scaled.
+    void ProjectPoints(const Point3* points, Point2* out, int n) const;
+
+    // E/H view: the E plane as two petals in the x-y plane, the H plane as two
+    // in the x-z plane, shaded from the view direction; ends with Paint.
+    void DrawEHView(QPainter& canvas, const float* e, const float* h, bool eEmpty, bool hEmpty);
+    // Projects a petal's 181 scene points and fills the polygon in the colour
+    // with the current pen.
+    void FillPetal(QPainter& canvas, const Point3 (&points)[181], int red, int green, int blue);
+
+    // Cartesian view: axes, ticks and labels, and one plane as level against
+    // angle from -180 to +180 degrees.
+    void DrawCartesianAxes(QPainter& canvas);
+    void DrawCartesianPattern(QPainter& canvas, const float* samples, TColor colour);
+
+    // 3D view of the E and H cuts (360 levels each; msp is the E cut's
+    // maximum): the surface drawn far to near while window messages run, then
+    // the directivity label and Paint. Cancel3D abandons it and brings back
+    // the picture from before with the previous directivity.
+    void Draw3DView(QPainter& canvas, const float* e, const float* h, int msp);
+    // Builds, sorts and draws the surface of two radius tables (0..333 scale)
+    // at the grid step Step3D.
+    void Render3DSurface(QPainter& canvas, const float* er, const float* hr);
+    // The three bare axes, for an antenna with a missing plane.
+    void Draw3DAxes(QPainter& canvas);
+    // Paints one sorted entry of a surface: the filled face in Surfaces mode,
+    // the black outline in Lines mode, for an axis segment and when printing.
+    void Draw3DEntry(QPainter& canvas, const Surface3D& surface, int index);
+    // Shows the off-screen image now, leaving its canvas open for more drawing.
+    void RefreshScreen();
 
     // 0 when no cursor lies within 3 degrees of the pattern angle, else the
     // nearer cursor (2 on a tie). Angles are compared without wrapping at 360.

@@ -194,6 +194,19 @@ public:
     // The 2D polar view with every shown plane, the marker, the cursors and
     // the live needle and trace.
     void Redraw2D(QPainter& canvas);
+    // The E/H view of the selected folder's antenna.
+    void RedrawEH(QPainter& canvas);
+    // The Cartesian view of every shown plane of every slot.
+    void RedrawCartesian(QPainter& canvas);
+    // The 3D view of the selected folder's antenna, drawn with Btn_Cancel shown
+    // and the controls that could change the antenna disabled. The drawing
+    // lets window messages run; a call meanwhile is ignored.
+    void Redraw3D(QPainter& canvas);
+    // A 3D drawing is under way.
+    bool Drawing3D = false;
+    // Cancel of a 3D drawing: the graph stops and the button hides.
+    void Btn_CancelClick();
+    void ConnectGraphCommands();
     // Antenna angle 0..359 under a point of the graph control.
     int AntennaAngleAt(int x, int y) const;
     // Plane code (slot x 100 + plane) of the shown trace nearest to a point of

@@ -14,17 +14,22 @@ bool TFrm_Main::CursorsShown() const {
 }
 
 void TFrm_Main::RedrawGraph() {
+    // A 3D drawing under way owns the graph's image until it ends.
+    if (Drawing3D)
+        return;
     RedrawNeeded = false;
     switch (ViewMode) {
     case 1:
         Redraw2D(GraphAnt1->BitmapCanvas());
         break;
     case 2:
+        RedrawEH(GraphAnt1->BitmapCanvas());
+        break;
     case 3:
+        Redraw3D(GraphAnt1->BitmapCanvas());
+        break;
     case 4:
-        // The E/H, 3D and Cartesian pictures come from their own routines;
-        // the table follows the view mode all the same.
-        UpdateDataTable();
+        RedrawCartesian(GraphAnt1->BitmapCanvas());
         break;
     default:
         break;
