@@ -81,7 +81,7 @@ private:
 float AttenuationOf(const QString& text) {
     if (text.isEmpty())
         return 0.0f;
-    if (const std::optional<float> value = ParseLocaleFloat(text))
+    if (const std::optional<float> value = ParseFileNumber(text))
         return *value;
     MessageBox(QStringLiteral("'%1' is not a valid floating point value").arg(text), Text(250),
                MB_OK | MB_ICONERROR);
@@ -145,7 +145,7 @@ private:
 
 bool WritePlane(RecordWriter& out, const TPlan& plan) {
     if (!(out.Byte(plan.Empty ? 1 : 0) && out.Byte(plan.Reserved) && out.String(plan.DateTime) &&
-          out.String(GeneralFloatText(plan.Attenuation))))
+          out.String(FileGeneralText(plan.Attenuation))))
         return false;
     for (const float level : plan.Data) {
         if (!out.Float(level))

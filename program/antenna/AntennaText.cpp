@@ -66,14 +66,14 @@ QStringList AntennaTextLines(const TAntenna& antenna) {
     const QStringList labels = ColumnLabels(antenna);
     for (int column = 1; column <= labels.size(); ++column) {
         lines << QStringLiteral("P - ") + labels[column - 1] + QStringLiteral(" - attenuation : ") +
-                     GeneralFloatText(antenna.Plans[column].Attenuation);
+                     FileGeneralText(antenna.Plans[column].Attenuation);
     }
     lines << QString();
     lines << QStringLiteral("Angle\t") + labels.join(u'\t');
     for (int angle = 0; angle < AngleCount; ++angle) {
         QString row = QString::number(angle);
         for (int column = 1; column <= labels.size(); ++column)
-            row += u'\t' + LevelText(antenna.Plans[column].Data[angle]);
+            row += u'\t' + FileLevelText(antenna.Plans[column].Data[angle]);
         lines << row;
     }
     return lines;

@@ -8,7 +8,8 @@
 
 // Tab-separated text form of an antenna, for spreadsheets: the four texts,
 // one attenuation line per plane column, a header and 360 rows of levels.
-// Lines end with CR LF; text is CP1252; numbers use the user's locale.
+// Lines end with CR LF; text is CP1252; numbers are ASCII with the decimal
+// separator of the user's locale (NumberText.h).
 
 // Writes the antenna as text; 0 = written, 1 = failed. The file is replaced
 // only once it is complete, so a failed export keeps any previous file.

@@ -70,7 +70,7 @@ int ReadAttenuations(const QStringList& lines, qsizetype first, TAntenna& antenn
             return FileFormatError;
         const qsizetype at = line.indexOf(key, 0, Qt::CaseInsensitive);
         const std::optional<float> value =
-            at < 0 ? std::nullopt : ParseLocaleFloat(QStringView(line).sliced(at + key.size()));
+            at < 0 ? std::nullopt : ParseFileNumber(QStringView(line).sliced(at + key.size()));
         if (!value)
             return rest[0].isDigit() ? FileFormatError : FileOtherFailure;
         antenna.Plans[plane].Attenuation = *value;
@@ -115,7 +115,7 @@ bool ReadRow(const QString& line, int angle, int columns, TAntenna& antenna) {
             field = rest.first(tab);
             rest = rest.sliced(tab + 1);
         }
-        const std::optional<float> level = ParseLocaleFloat(field);
+        const std::optional<float> level = ParseFileNumber(field);
         if (!level)
             return false;
         antenna.Plans[column].Data[angle] = *level;

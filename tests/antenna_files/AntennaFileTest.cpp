@@ -176,3 +176,28 @@ TEST_F(AntennaFile, AttenuationTextIsALocaleNumberOrEmpty) {
     EXPECT_EQ(loaded.Plans[1].Attenuation, 2.5f);
     EXPECT_EQ(loaded.Plans[2].Attenuation, 0.5f);
 }
+
+// The attenuation text of every plane record is ASCII in every locale, with
+// only the decimal separator taken from it (a point where code page 1252 has
+// no room for the locale's own), and reads back on the same system.
+TEST_F(AntennaFile, AttenuationTextReadsBackInEveryLocale) {
+    TAntenna known = KnownAntenna();
+    known.Plans[1].Attenuation = -2.5f;
+    known.Plans[2].Attenuation = 1e-5f;
+    const QString path = folder.File(QStringLiteral("locale.ant"));
+    for (const QLocale& l : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                     QLocale::AnyTerritory)) {
+        ScopedLocale locale{l};
+        const std::string name = l.name().toStdString();
+        const QByteArray separator = l.decimalPoint() == u"," ? "," : ".";
+        ASSERT_EQ(SaveAntennaFile(&known, path), FileOk) << name;
+        const QByteArray bytes = ReadBytes(path);
+        EXPECT_TRUE(bytes.contains(Count(4) + "-2" + separator + "5")) << name;
+        EXPECT_TRUE(bytes.contains(Count(20) + "9" + separator + "99999974737875e-06")) << name;
+        loaded = ResetFor(2);
+        ASSERT_EQ(loaded.LoadFromFile(path), FileOk) << name;
+        EXPECT_EQ(loaded.Plans[1].Attenuation, -2.5f) << name;
+        EXPECT_EQ(loaded.Plans[2].Attenuation, 1e-5f) << name;
+    }
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -179,6 +180,68 @@ TEST_F(AntennaText, NumbersFollowTheUsersDecimalSeparator) {
         ASSERT_EQ(ExportAntennaText(&a, path), FileOk);
     }
     EXPECT_EQ(Import(path), FileFormatError) << "comma levels, point system";
+}
+
+// Numbers in a file are ASCII whatever the locale shows on screen (a minus
+// U+2212, Arabic or Persian digits); only the decimal separator is the
+// locale's, or a point where code page 1252 has no room for it.
+TEST_F(AntennaText, NumbersAreAsciiWithTheLocalesDecimalSeparator) {
+    const struct {
+        const char* locale;
+        const char* row;
+        const char* attenuation;
+    } cases[] = {
+        {"sv_SE", "200\t-12,35\t0,00", "P - H - attenuation : 2,5"},
+        {"fi_FI", "200\t-12,35\t0,00", "P - H - attenuation : 2,5"},
+        {"nb_NO", "200\t-12,35\t0,00", "P - H - attenuation : 2,5"},
+        {"ar_EG", "200\t-12.35\t0.00", "P - H - attenuation : 2.5"},
+        {"fa_IR", "200\t-12.35\t0.00", "P - H - attenuation : 2.5"},
+        {"hi_IN", "200\t-12.35\t0.00", "P - H - attenuation : 2.5"},
+        {"de_DE", "200\t-12,35\t0,00", "P - H - attenuation : 2,5"},
+        {"fr_FR", "200\t-12,35\t0,00", "P - H - attenuation : 2,5"},
+        {"en_US", "200\t-12.35\t0.00", "P - H - attenuation : 2.5"},
+    };
+    const TAntenna a = TwoPlaneAntenna();
+    for (const auto& c : cases) {
+        ScopedLocale locale{QLocale(QString::fromLatin1(c.locale))};
+        ASSERT_EQ(ExportAntennaText(&a, path), FileOk);
+        const QStringList lines = FileLines(path);
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(c.row))) << c.locale;
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(c.attenuation))) << c.locale;
+        ASSERT_EQ(Import(path), FileOk) << c.locale;
+        EXPECT_EQ(imported.Plans[1].Data[200], -12.35f) << c.locale;
+        EXPECT_EQ(imported.Plans[2].Attenuation, 2.5f) << c.locale;
+    }
+}
+
+TEST_F(AntennaText, ExportThenImportGivesTheLevelsBackInEveryLocale) {
+    TAntenna a = ResetFor(2);
+    for (int angle = 0; angle < AngleCount; ++angle) {
+        a.Plans[1].Data[angle] = static_cast<float>(-(angle * 7 % 3000) / 100.0);
+        a.Plans[2].Data[angle] = static_cast<float>((angle % 50) / 100.0 - 0.25);
+    }
+    a.Plans[1].Attenuation = 0.1f;  // fifteen significant digits
+    a.Plans[2].Attenuation = 1e-5f; // an exponent
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    ASSERT_GT(locales.size(), 100);
+    for (const QLocale& l : locales) {
+        ScopedLocale locale{l};
+        const std::string name = l.name().toStdString();
+        ASSERT_EQ(ExportAntennaText(&a, path), FileOk) << name;
+        const QByteArray bytes = ReadBytes(path);
+        EXPECT_TRUE(
+            std::all_of(bytes.begin(), bytes.end(), [](char b) { return b > 0 && b != '?'; }))
+            << name << " writes a character code page 1252 cannot hold";
+        ASSERT_EQ(Import(path), FileOk) << name;
+        EXPECT_EQ(imported.Plans[1].Attenuation, 0.1f) << name;
+        EXPECT_EQ(imported.Plans[2].Attenuation, 1e-5f) << name;
+        for (int p = 1; p <= 2; ++p) {
+            EXPECT_TRUE(std::equal(std::begin(a.Plans[p].Data), std::end(a.Plans[p].Data),
+                                   std::begin(imported.Plans[p].Data)))
+                << name << " plane " << p;
+        }
+    }
 }
 
 TEST_F(AntennaText, DamagedTextsGiveFormatErrorOrOtherFailure) {
