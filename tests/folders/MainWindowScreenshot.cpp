@@ -1,6 +1,8 @@
 // Writes a picture of the main window with several folders' patterns, taken
-// from the simulated bench's antenna models, and the graph cursors shown:
-//   main_window_screenshot <output.png>
+// from the simulated bench's antenna models, in one of the graph's views: the
+// 2D view with the graph cursors shown (the default), or folder 1's antenna in
+// the E/H or 3D view, or every pattern in the Cartesian view:
+//   main_window_screenshot <output.png> [2d|eh|3d|cartesian]
 // It runs on the offscreen platform with its own program, profile and user
 // folders, so it reads and leaves no settings.
 #include "PatternModel.h"
@@ -12,11 +14,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -68,11 +72,32 @@ void ShowCursors(TFrm_Main& window) {
     window.GraphAnt1->Cursors[2]->SetAngle(28.5f);
 }
 
+// What a view command leaves on the screen: its button down and, for the E/H
+// and 3D views, the scroll bars that turn them.
+void ShowView(TFrm_Main& window, int viewMode) {
+    QToolButton* buttons[] = {window.SBtn_2D, window.SBtn_EH, window.SBtn_3D,
+                              window.SBtn_Cartesian};
+    buttons[viewMode - 1]->setChecked(true);
+    window.ViewMode = viewMode;
+    const bool turning = viewMode == 2 || viewMode == 3;
+    window.ScrH_Graph->setVisible(turning);
+    window.ScrV_Graph->setVisible(turning);
+    window.Sha_Coin->setVisible(turning);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output.png>\n", argv[0]);
+    const char* const views[] = {"2d", "eh", "3d", "cartesian"};
+    int viewMode = 1;
+    if (argc == 3) {
+        const auto named = std::find_if(std::begin(views), std::end(views), [&](const char* v) {
+            return std::strcmp(v, argv[2]) == 0;
+        });
+        viewMode = named == std::end(views) ? 0 : static_cast<int>(named - std::begin(views)) + 1;
+    }
+    if ((argc != 2 && argc != 3) || viewMode == 0) {
+        std::fprintf(stderr, "usage: %s <output.png> [2d|eh|3d|cartesian]\n", argv[0]);
         return 2;
     }
     QTemporaryDir home;
@@ -85,8 +110,10 @@ int main(int argc, char** argv) {
 
     TFrm_Main window;
     FillFolders(window, home.path());
-    ShowCursors(window);
+    if (viewMode == 1)
+        ShowCursors(window);
     window.SelectAntenne(2);
+    ShowView(window, viewMode);
     window.AjusterTailleTab_Ant();
     window.RedrawGraph();
     QApplication::processEvents();
