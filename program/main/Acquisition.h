@@ -27,12 +27,18 @@ struct TReadingOutcome {
 };
 
 // Applies one reading of the module (raw level and position) to the state and,
-// while recording, to the acquisition plane. Recording starts on the reading
-// after the one whose shown position equals the start angle (2D view only) and
-// ends when the shown position comes back to the start angle from another
-// position; the running maximum gives MSL and MSP. At the end the plane's
-// half-power angles are computed and the plane becomes non-empty and visible;
-// attenuation is the attenuator setting of the run.
+// while recording, to the acquisition plane. Only a position 0..359 with a
+// finite level is a reading; anything else changes nothing, so the raw values
+// (and the position reference taken from them) are always those of an
+// accepted reading. Recording starts on the reading after the one whose shown
+// position equals the start angle, or on the first reading past it when the
+// positioner stepped over it (2D view only), and ends when the shown position
+// comes back to, or steps over, the start angle from another position.
+// Degrees the positioner passed between two readings take the level of the
+// straight line in dB between those two readings. The running maximum gives
+// MSL and MSP. At the end the plane's half-power angles are computed and the
+// plane becomes non-empty and visible; attenuation is the attenuator setting
+// of the run.
 TReadingOutcome ApplyReading(TAcquisitionState& state, TAntenna& acquisitionSlot, bool twoDView,
                              float rawLevel, int rawPosition, float attenuation);
 

@@ -292,6 +292,9 @@ public:
     void Mnu_DaqClick();
     void Timer_AffichageTimer();
     void AcquisitionTick();
+    // One reading of the module; false (after the communication failure) when
+    // the module did not answer.
+    bool ReadModule(float& level, int& position);
     void Mnu_StartClick();
     void Mnu_StopClick();
     void StopAcquisition();

@@ -142,37 +142,43 @@ void TFrm_Main::Timer_AffichageTimer() {
 }
 
 void TFrm_Main::AcquisitionTick() {
-    float level = Acquisition.RawLevel;
-    int position = Acquisition.RawPosition;
-    if (Connected) {
-        if (FirstTick) {
-            if (ViewMode == 1)
-                EnableAcquisitionControls(true);
-            FirstTick = false;
+    float level = 0.0f;
+    int position = 0;
+    if (Connected && ReadModule(level, position)) {
+        const bool twoDView = ViewMode == 1;
+        const TReadingOutcome outcome =
+            ApplyReading(Acquisition, *Slots[1], twoDView, level, position,
+                         static_cast<float>(ShownAttenuation()));
+        if (outcome.Accepted) {
+            if (twoDView) {
+                NeedlePending = true;
+                RedrawNeeded = true;
+            }
+            if (outcome.SampleStored) {
+                SamplePending = true;
+                RedrawNeeded = true;
+            }
+            if (outcome.RevolutionComplete)
+                EndAcquisition();
+            if (RedrawNeeded)
+                RedrawGraph();
         }
-        int scratch = 0;
-        if (LireAntenne(PortAddress + 1, PortAddress, &level, ReadingMode, &scratch, &position) ==
-            0)
-            CommunicationFailure();
-    }
-    const bool twoDView = ViewMode == 1;
-    const TReadingOutcome outcome = ApplyReading(Acquisition, *Slots[1], twoDView, level, position,
-                                                 static_cast<float>(ShownAttenuation()));
-    if (outcome.Accepted) {
-        if (twoDView) {
-            NeedlePending = true;
-            RedrawNeeded = true;
-        }
-        if (outcome.SampleStored) {
-            SamplePending = true;
-            RedrawNeeded = true;
-        }
-        if (outcome.RevolutionComplete)
-            EndAcquisition();
-        if (RedrawNeeded)
-            RedrawGraph();
     }
     QCoreApplication::processEvents();
+}
+
+bool TFrm_Main::ReadModule(float& level, int& position) {
+    if (FirstTick) {
+        if (ViewMode == 1)
+            EnableAcquisitionControls(true);
+        FirstTick = false;
+    }
+    // A failed reading leaves whatever the library wrote: it is not applied.
+    int scratch = 0;
+    if (LireAntenne(PortAddress + 1, PortAddress, &level, ReadingMode, &scratch, &position) != 0)
+        return true;
+    CommunicationFailure();
+    return false;
 }
 
 void TFrm_Main::Mnu_StartClick() {

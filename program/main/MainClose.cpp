@@ -33,12 +33,16 @@ bool TFrm_Main::FormCloseQuery() {
 
 void TFrm_Main::FormClose() {
     closed_ = true;
+    // No reading may arrive once the slots are gone: the display timer stops
+    // and the module is let go before anything is freed.
+    SetTimerInterval(0);
+    if (Connected)
+        Reset_Interface(PortAddress + 1, PortAddress);
+    Connected = false;
     GraphAnt1->FreeResources();
     for (TAntenna*& antenna : Slots) {
         TAntenna::Release(antenna);
         antenna = nullptr;
     }
-    if (Connected)
-        Reset_Interface(PortAddress + 1, PortAddress);
     SavePlaneColors();
 }

@@ -18,6 +18,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The simulated module program, turning a horn at 120 degrees a second, on a
@@ -46,6 +49,13 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
     return done();
 }
 
+// Answers Yes to the connection question, with quick attempts.
+bool ConnectNow(TFrm_Main& w) {
+    w.Frm_Connect->AttemptInterval = 20;
+    w.Frm_Connect->Btn_YesClick();
+    return WaitFor([] { return Connected; }, 20000);
+}
+
 } // namespace
 
 // The whole road of an acquisition on the simulated bench: connect, start, one
@@ -55,10 +65,7 @@ TEST_F(MainWindowFixture, AcquisitionRunOnTheSimulatedBenchIsStoredIntoAFolder) 
     SetProgramFolder(qEnvironmentVariable("ORBITSCAN_BIN_DIR"));
     TFrm_Main& w = Window();
     EXPECT_TRUE(w.Frm_Connect->isVisible()) << "the window asks to connect when it opens";
-
-    w.Frm_Connect->AttemptInterval = 20;
-    w.Frm_Connect->Btn_YesClick();
-    ASSERT_TRUE(WaitFor([] { return Connected; }, 20000));
+    ASSERT_TRUE(ConnectNow(w));
     EXPECT_TRUE(w.SBtn_Start->isEnabled());
     EXPECT_TRUE(w.Mnu_Disconnect->isEnabled());
     EXPECT_FALSE(w.Mnu_Connect->isEnabled());
@@ -110,4 +117,69 @@ TEST_F(MainWindowFixture, AcquisitionRunOnTheSimulatedBenchIsStoredIntoAFolder) 
     EXPECT_FALSE(Connected);
     EXPECT_FALSE(w.SBtn_Start->isEnabled());
     EXPECT_TRUE(w.Lab_AffPosition->text().isEmpty());
+}
+
+// The module stops answering in the middle of a recording: the failed reading
+// is not applied (no 0 dB sample at degree 0, no move of the shown position,
+// no end of the run); only the communication failure runs, and Stop brings
+// back the idle commands.
+TEST_F(MainWindowFixture, AFailedReadingDuringARunChangesNeitherTheStateNorThePlane) {
+    SimulatedBench bench;
+    SetProgramFolder(qEnvironmentVariable("ORBITSCAN_BIN_DIR"));
+    TFrm_Main& w = Window();
+    ASSERT_TRUE(ConnectNow(w));
+
+    w.Mnu_StartClick();
+    const int start = w.Acquisition.StartAngle;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            w.AcquisitionTick();
+            return w.Acquisition.Recording &&
+                   (w.Acquisition.ShownPosition - start + 360) % 360 > 30;
+        },
+        30000));
+    w.Timer_Affichage->stop();
+    const TAcquisitionState before = w.Acquisition;
+    const TPlan planeBefore = w.Slots[1]->Plans[1];
+    bench.process.kill();
+    bench.process.waitForFinished(5000);
+
+    answers = {IDCANCEL};
+    w.AcquisitionTick();
+    EXPECT_FALSE(Connected);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].startsWith("Communication failure."));
+    EXPECT_EQ(w.Acquisition.ShownPosition, before.ShownPosition);
+    EXPECT_EQ(w.Acquisition.RawPosition, before.RawPosition);
+    EXPECT_EQ(w.Acquisition.ShownLevel, before.ShownLevel);
+    const TPlan& plane = w.Slots[1]->Plans[1];
+    EXPECT_TRUE(plane.Empty) << "a half-recorded run is not ended";
+    EXPECT_EQ(plane.MSL, planeBefore.MSL);
+    EXPECT_EQ(plane.MSP, planeBefore.MSP);
+    EXPECT_TRUE(
+        std::equal(std::begin(plane.Data), std::end(plane.Data), std::begin(planeBefore.Data)));
+    EXPECT_FALSE(w.Timer_Affichage->isActive());
+    EXPECT_TRUE(w.SBtn_Stop->isEnabled());
+
+    w.Mnu_StopClick();
+    EXPECT_FALSE(w.SBtn_Stop->isEnabled());
+    EXPECT_FALSE(w.SBtn_Start->isEnabled()) << "not connected";
+    EXPECT_TRUE(w.Tab_Ant->isEnabled());
+    EXPECT_TRUE(w.SBtn_Open->isEnabled());
+}
+
+// Closing while connected stops the display timer and lets the module go
+// before the slots are freed.
+TEST_F(MainWindowFixture, CloseWhileConnectedStopsTheTimerBeforeFreeingTheSlots) {
+    SimulatedBench bench;
+    SetProgramFolder(qEnvironmentVariable("ORBITSCAN_BIN_DIR"));
+    TFrm_Main& w = Window();
+    ASSERT_TRUE(ConnectNow(w));
+    ASSERT_TRUE(w.Timer_Affichage->isActive());
+
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(w.Closed());
+    EXPECT_FALSE(Connected);
+    EXPECT_FALSE(w.Timer_Affichage->isActive());
+    QTest::qWait(2100); // a tick that still ran would read into freed slots
 }

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <numbers>
+
 namespace {
 
 struct AcquisitionRun {
@@ -76,6 +82,107 @@ TEST(Acquisition, ShownPositionIsRelativeToTheReference) {
     EXPECT_EQ(run.state.ShownPosition, 20);
     run.state.Offset = 90;
     EXPECT_EQ(RunStartAngle(run.state), 110);
+}
+
+TEST(Acquisition, AReadingOffTheCircleOrWithoutALevelChangesNothing) {
+    AcquisitionRun run;
+    run.Read(20, -12.0f);
+    RunStartAngle(run.state); // 23
+    run.Read(23);
+    run.Read(24, -8.0f);
+    const TAcquisitionState before = run.state;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::pair<int, float> rejected[] = {{65535, -5.0f}, {360, -5.0f}, {-1, -5.0f},
+                                              {30, nan},      {30, inf},    {30, -inf}};
+    for (const auto& [position, level] : rejected) {
+        EXPECT_FALSE(run.Read(position, level).Accepted) << position;
+        EXPECT_EQ(run.state.RawPosition, before.RawPosition) << position;
+        EXPECT_EQ(run.state.RawLevel, before.RawLevel) << position;
+        EXPECT_EQ(run.state.ShownPosition, 24) << position;
+    }
+    EXPECT_EQ(run.acquisition.Plans[1].MSL, -8.0f);
+    EXPECT_EQ(run.acquisition.Plans[1].Data[30], 0.0f) << "the degree stays as the reset left it";
+
+    // A position reset takes its reference from the last accepted reading, so
+    // the shown position stays on the circle and the levels inside the plane.
+    run.state.PositionReference = run.state.RawPosition;
+    run.Read(25, -9.0f);
+    EXPECT_EQ(run.state.ShownPosition, 1);
+    run.Read(20, -9.0f);
+    EXPECT_EQ(run.state.ShownPosition, 356);
+}
+
+TEST(Acquisition, DegreesSteppedOverTakeTheLineBetweenTheTwoReadings) {
+    AcquisitionRun run;
+    run.Read(10);
+    RunStartAngle(run.state); // 13
+    run.Read(13, -20.0f);
+    run.Read(17, -12.0f); // 14..16 passed between the readings at 13 and 17
+    const TPlan& plane = run.acquisition.Plans[1];
+    EXPECT_FLOAT_EQ(plane.Data[14], -18.0f);
+    EXPECT_FLOAT_EQ(plane.Data[15], -16.0f);
+    EXPECT_FLOAT_EQ(plane.Data[16], -14.0f);
+    EXPECT_FLOAT_EQ(plane.Data[17], -12.0f);
+    EXPECT_EQ(plane.Data[13], 0.0f) << "the start angle is measured at the end of the turn";
+
+    // A step back is no turn: nothing is filled in between.
+    run.Read(15, -30.0f);
+    EXPECT_FLOAT_EQ(plane.Data[16], -14.0f);
+    EXPECT_FLOAT_EQ(plane.Data[15], -30.0f);
+}
+
+TEST(Acquisition, AStartAngleSteppedOverStillStartsAndEndsTheRun) {
+    AcquisitionRun run;
+    run.Read(100, -25.0f);
+    RunStartAngle(run.state); // 103
+    EXPECT_FALSE(run.Read(102, -25.0f).SampleStored);
+    // 102 -> 105 passes over 103: the run starts; 104 lies after the start.
+    EXPECT_TRUE(run.Read(105, -19.0f).SampleStored);
+    const TPlan& plane = run.acquisition.Plans[1];
+    EXPECT_FLOAT_EQ(plane.Data[104], -21.0f);
+    EXPECT_EQ(plane.Data[103], 0.0f);
+    EXPECT_EQ(plane.Data[102], 0.0f);
+    TReadingOutcome last;
+    for (int position = 106; position < 470 && !last.RevolutionComplete; position += 2)
+        last = run.Read(position % 360, -25.0f);
+    // 102 -> 104 passes over 103, which closes the turn; 104 is not stored again.
+    EXPECT_TRUE(last.RevolutionComplete);
+    EXPECT_EQ(run.state.ShownPosition, 104);
+    EXPECT_FLOAT_EQ(plane.Data[103], -25.0f);
+    EXPECT_FLOAT_EQ(plane.Data[104], -21.0f);
+    EXPECT_FLOAT_EQ(plane.MSL, -19.0f);
+    EXPECT_EQ(plane.MSP, 105);
+}
+
+// One revolution on a positioner read every 100 ms with a few milliseconds of
+// timer jitter, at the bench's speeds: the turn always completes and no degree
+// keeps the 0 dB of the reset.
+TEST(Acquisition, EveryDegreeOfARunIsMeasuredOrFilledAtEverySpeed) {
+    for (const double speed : {6.0, 10.0, 20.0, 37.0}) {
+        AcquisitionRun run;
+        auto pattern = [](double angle) {
+            return static_cast<float>(-15.0 + 14.0 * std::cos(angle * std::numbers::pi / 180.0));
+        };
+        auto positionAt = [&](double ms) { return int(std::floor(speed * ms / 1000.0)) % 360; };
+        double ms = 0;
+        run.Read(positionAt(ms), pattern(positionAt(ms)));
+        RunStartAngle(run.state);
+        bool complete = false;
+        int ticks = 0;
+        for (; ticks < 4000 && !complete; ++ticks) {
+            ms += 100.0 + (ticks % 7) * 3.0 - 9.0;
+            const int position = positionAt(ms);
+            complete = run.Read(position, pattern(position)).RevolutionComplete;
+        }
+        ASSERT_TRUE(complete) << speed;
+        EXPECT_LE(ticks * speed / 10.0, 360.0 + 3.0 + 2.0 * speed / 10.0 + 1.0) << speed;
+        const TPlan& plane = run.acquisition.Plans[1];
+        for (int k = 0; k < 360; ++k)
+            EXPECT_NEAR(plane.Data[k], pattern(k), 0.3) << speed << " deg/s at " << k;
+        EXPECT_EQ(plane.MSL, *std::max_element(std::begin(plane.Data), std::end(plane.Data)))
+            << speed;
+    }
 }
 
 TEST(Acquisition, AttenuationButtons) {
