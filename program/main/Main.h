@@ -248,7 +248,9 @@ public:
                           const QString& defaultSuffix);
     // Runs an open or save dialog starting in BrowseDir and moves BrowseDir
     // to where it ended; the chosen path, empty when cancelled.
-    QString RunBrowsingDialog(FileDialogRequest request);
+    QString RunBrowsingDialog(FileDialogRequest& request);
+    // Filter the Open and Import dialog shows first: the one last used.
+    int OpenFilterIndex = 0;
 
     // --- Recent files, settings, colours and help ---
     // Puts fileName (when not empty) at the top of the recent-file list,

@@ -31,12 +31,15 @@ void TFrm_Main::Mnu_OpenClick(bool import) {
     FileDialogRequest request;
     request.title = Text(import ? 408 : 120);
     request.filter = Text(import ? 409 : 121);
+    // Open and Import share one dialog, which keeps the filter last used.
+    request.filterIndex = OpenFilterIndex;
     const QString chosen = RunBrowsingDialog(request);
+    OpenFilterIndex = request.filterIndex;
     if (!chosen.isEmpty())
         OpenAntennaFile(chosen, SelectedSlot);
 }
 
-QString TFrm_Main::RunBrowsingDialog(FileDialogRequest request) {
+QString TFrm_Main::RunBrowsingDialog(FileDialogRequest& request) {
     request.folder = Param.BrowseDir;
     const QString chosen = RunFileDialog(request);
     Param.BrowseDir = QDir::toNativeSeparators(QDir::currentPath());

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 
 namespace {
 
@@ -25,12 +26,47 @@ int PlacesOf(int slot) {
 
 } // namespace
 
+QString LongTimeFormatWithoutZone(const QString& format) {
+    QString kept;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (quoted || c != QLatin1Char('t')) {
+            kept += c;
+            continue;
+        }
+        // The zone and the spaces that set it apart go.
+        while (i + 1 < format.size() && format.at(i + 1) == QLatin1Char('t'))
+            ++i;
+        while (!kept.isEmpty() && kept.back().isSpace())
+            kept.chop(1);
+        while (i + 1 < format.size() && format.at(i + 1).isSpace() && kept.isEmpty())
+            ++i;
+    }
+    return kept;
+}
+
 QString StoreDateTime(const QDateTime& when) {
     const QLocale locale;
     QString text = locale.toString(when.date(), QLocale::ShortFormat);
     if (when.time() != QTime(0, 0))
-        text += QLatin1Char(' ') + locale.toString(when.time(), QLocale::LongFormat);
-    return text;
+        text += QLatin1Char(' ') +
+                locale.toString(when.time(), LongTimeFormatWithoutZone(locale.timeFormat()));
+    // The text goes into antenna files in code page 1252: every kind of space
+    // becomes a plain space, every digit an ASCII digit, and the invisible
+    // direction marks go.
+    QString plain;
+    for (const QChar c : text) {
+        if (c.isSpace())
+            plain += QLatin1Char(' ');
+        else if (c.isDigit() && c.unicode() > 0x7F)
+            plain += QLatin1Char(static_cast<char>('0' + c.digitValue()));
+        else if (c.category() != QChar::Other_Format)
+            plain += c;
+    }
+    return plain;
 }
 
 TFrm_Store::TFrm_Store(TFrm_Main& main) : QDialog(&main), main_(main) {
@@ -83,6 +119,13 @@ QRadioButton* TFrm_Store::Place(int slot, int plane) const {
 }
 
 void TFrm_Store::showEvent(QShowEvent* event) {
+    // Un-minimising shows the window again without opening the dialog anew.
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFrm_Store::FormShow() {
     setWindowTitle(Text(327));
     Lab_Store->setText(Text(328));
     for (int folder = 1; folder <= 6; ++folder)
@@ -117,7 +160,6 @@ void TFrm_Store::showEvent(QShowEvent* event) {
         first->setChecked(true);
     Btn_Ok->setEnabled(first != nullptr);
     (first ? Btn_Ok : Btn_Cancel)->setFocus();
-    QDialog::showEvent(event);
 }
 
 void TFrm_Store::Btn_OkClick() {
@@ -126,8 +168,10 @@ void TFrm_Store::Btn_OkClick() {
     for (int slot = 2; slot <= SlotCount; ++slot) {
         for (int plane = 1; plane <= PlacesOf(slot); ++plane) {
             if (placeButtons_[slot][plane]->isChecked()) {
-                accept();
+                // The overwrite question and Summary Info come up over the
+                // dialog; it closes once the store is done.
                 StoreInto(slot, plane);
+                accept();
                 return;
             }
         }
@@ -169,7 +213,11 @@ void TFrm_Store::StoreInto(int slot, int plane) {
 void TFrm_Store::Btn_CancelClick() {
     Stored = false;
     main_.SelectAntenne(main_.SelectedSlot);
-    reject();
+    QDialog::reject();
+}
+
+void TFrm_Store::reject() {
+    Btn_CancelClick();
 }
 
 bool RunStoreDialog(TFrm_Main& main) {

@@ -28,11 +28,15 @@ public:
 
     void Btn_OkClick();
     void Btn_CancelClick();
+    // Escape and the close box leave the dialog as Cancel does.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Captions, folder names and the first empty place, on every opening.
+    void FormShow();
     void StoreInto(int slot, int plane);
 
     TFrm_Main& main_;
@@ -44,5 +48,9 @@ private:
 bool RunStoreDialog(TFrm_Main& main);
 
 // The acquisition's date and time as a plane keeps it: the locale's short date
-// and long time, the time left out at midnight exactly.
+// and long time without the time zone, the time left out at midnight exactly;
+// plain spaces and ASCII digits only.
 QString StoreDateTime(const QDateTime& when);
+
+// A time format of the locale with its time-zone field taken out.
+QString LongTimeFormatWithoutZone(const QString& format);

@@ -27,13 +27,16 @@ QString QtFileFilter(const QString& filter) {
     return filters.join(QLatin1String(";;"));
 }
 
-QString RunFileDialog(const FileDialogRequest& request) {
+QString RunFileDialog(FileDialogRequest& request) {
     QString chosen;
     if (Hook()) {
         chosen = Hook()(request);
     } else {
-        QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder,
-                           QtFileFilter(request.filter));
+        const QString filters = QtFileFilter(request.filter);
+        const QStringList filterList = filters.split(QLatin1String(";;"));
+        QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder, filters);
+        if (request.filterIndex >= 0 && request.filterIndex < filterList.size())
+            dialog.selectNameFilter(filterList.at(request.filterIndex));
         dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog.setDefaultSuffix(request.defaultSuffix);
@@ -43,6 +46,8 @@ QString RunFileDialog(const FileDialogRequest& request) {
             chosen = dialog.selectedFiles().constFirst();
         else
             QDir::setCurrent(dialog.directory().absolutePath());
+        if (const auto selected = filterList.indexOf(dialog.selectedNameFilter()); selected >= 0)
+            request.filterIndex = static_cast<int>(selected);
     }
     if (!chosen.isEmpty())
         QDir::setCurrent(QFileInfo(chosen).absolutePath());

@@ -13,16 +13,20 @@ struct FileDialogRequest {
     QString folder;
     QString fileName;
     QString defaultSuffix;
+    // Filter shown first, counted from 0; afterwards the one the user left selected.
+    int filterIndex = 0;
 };
 
 // Runs the dialog and returns the chosen full path, or an empty string when
 // cancelled. Afterwards the process's current directory is the folder the
-// dialog ended in, as the program's open and save commands expect.
-QString RunFileDialog(const FileDialogRequest& request);
+// dialog ended in, as the program's open and save commands expect, and
+// request.filterIndex is the filter selected when the dialog closed.
+QString RunFileDialog(FileDialogRequest& request);
 
 // Tests answer file dialogs through this hook: while one is installed no
-// dialog is shown and the hook's answer is returned.
-using FileDialogHook = std::function<QString(const FileDialogRequest& request)>;
+// dialog is shown and the hook's answer is returned. The hook may change
+// filterIndex as a user would.
+using FileDialogHook = std::function<QString(FileDialogRequest& request)>;
 void SetFileDialogHook(FileDialogHook hook);
 
 // The program's filter text in Qt's form: "Name(*.ext) (*.ext);;Other (*)".

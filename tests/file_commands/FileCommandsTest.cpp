@@ -10,8 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 
@@ -179,6 +183,8 @@ TEST_F(FileCommandsTest, StoreAsksForTheStoredAntennasTypeBeforeItEnds) {
             store->Btn_Ok->click();
         } else if (auto* inf = qobject_cast<TFrm_Inf*>(modal)) {
             described = true;
+            EXPECT_TRUE(w.findChild<TFrm_Store*>("Frm_Store")->isVisible())
+                << "the store is done before the dialog closes";
             EXPECT_FALSE(inf->Btn_Cancel->isVisible());
             EXPECT_EQ(inf->Pan_Att[1]->text(), "20");
             inf->Cmb_Type->setEditText("Horn");
@@ -195,3 +201,66 @@ TEST_F(FileCommandsTest, StoreAsksForTheStoredAntennasTypeBeforeItEnds) {
 }
 
 } // namespace
+
+// Open and Import share one dialog: it shows first the filter the user left
+// selected last time, whichever of the two commands ran it.
+TEST_F(FileCommandsTest, TheOpenDialogKeepsTheFilterLastUsed) {
+    TFrm_Main& w = Window();
+    std::vector<int> shownFilters;
+    SetFileDialogHook([&](FileDialogRequest& request) {
+        shownFilters.push_back(request.filterIndex);
+        request.filterIndex = 1; // the user picks "All(*.*)" and cancels
+        return QString();
+    });
+    w.Mnu_Open->trigger();
+    w.Mnu_Import->trigger();
+    w.Mnu_Save->trigger(); // a save dialog always starts on its first filter
+    EXPECT_EQ(shownFilters, (std::vector<int>{0, 1, 0}));
+}
+
+// Escape and the close box leave the Store dialog through Cancel; a
+// spontaneous show (un-minimising) keeps the place the user picked.
+TEST_F(FileCommandsTest, StoreDialogLeftByEscapeOrCloseBoxIsACancel) {
+    TFrm_Main& w = Window();
+    w.Slots[1]->Plans[1].Empty = false;
+    auto* store = new TFrm_Store(w);
+    for (const bool closeBox : {false, true}) {
+        store->Stored = true;
+        store->show();
+        store->Place(7, 5)->setChecked(true);
+        QShowEvent again;
+        QSpontaneKeyEvent::setSpontaneous(&again);
+        QApplication::instance()->notify(store, &again); // sendEvent would clear the flag
+        EXPECT_TRUE(store->Place(7, 5)->isChecked()) << "a spontaneous show is no new opening";
+        if (closeBox)
+            store->close();
+        else
+            QTest::keyClick(store, Qt::Key_Escape);
+        EXPECT_FALSE(store->isVisible()) << closeBox;
+        EXPECT_FALSE(store->Stored) << closeBox;
+        EXPECT_TRUE(w.Slots[7]->Plans[5].Empty);
+    }
+}
+
+TEST(StoreDateTime, NoTimeZoneAndOnlyCharactersTheAntennaFileCanHold) {
+    const QDateTime when(QDate(2026, 12, 14), QTime(8, 17, 10));
+    for (const char* name : {"en_US", "en_GB", "fr_FR", "de_DE", "sv_SE", "fi_FI", "ar_EG", "fa_IR",
+                             "hi_IN", "zh_CN", "pt_BR", "it_IT", "es_ES"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        const QString text = StoreDateTime(when);
+        EXPECT_TRUE(text.contains("17")) << name << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains("10")) << name << ": " << text.toStdString();
+        for (const char* zone : {"UTC", "GMT", "CET", "Coordinated"})
+            EXPECT_FALSE(text.contains(zone)) << name << ": " << text.toStdString();
+        for (const QChar c : text) {
+            EXPECT_FALSE(c.isSpace() && c != QLatin1Char(' ')) << name << ": " << int(c.unicode());
+            EXPECT_FALSE(c.isDigit() && c.unicode() > 0x7F) << name << ": " << int(c.unicode());
+            EXPECT_NE(c.category(), QChar::Other_Format) << name << ": " << int(c.unicode());
+        }
+    }
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(LongTimeFormatWithoutZone("HH:mm:ss t"), "HH:mm:ss");
+    EXPECT_EQ(LongTimeFormatWithoutZone("tttt HH:mm"), "HH:mm");
+    EXPECT_EQ(LongTimeFormatWithoutZone("h:mm:ss 'at' AP t"), "h:mm:ss 'at' AP");
+    EXPECT_EQ(StoreDateTime(QDateTime(QDate(2026, 12, 14), QTime(0, 0))), "14 Dec 2026");
+}
