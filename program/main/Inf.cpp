@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabBar>
 
 namespace {
@@ -169,6 +170,13 @@ void TFrm_Inf::TextEdited(QString TSlotCopy::*field, const QString& text) {
 }
 
 void TFrm_Inf::showEvent(QShowEvent* event) {
+    // Un-minimising shows the window again without opening the dialog anew.
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFrm_Inf::FormShow() {
     Armed = false;
     Result = 0;
     setWindowTitle(Text(189));
@@ -210,7 +218,6 @@ void TFrm_Inf::showEvent(QShowEvent* event) {
     }
     FillControls();
     Btn_Ok->setFocus();
-    QDialog::showEvent(event);
 }
 
 void TFrm_Inf::FillTypeList() {

@@ -48,6 +48,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Captions and fields from the current state, on every opening.
+    void FormShow();
+
     // Working copy of one slot's texts and flags.
     struct TSlotCopy {
         QString AntennaType, Description, Author, Comments;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include <algorithm>
 #include <iterator>
@@ -106,6 +107,13 @@ TFrm_SetMax::TFrm_SetMax(TFrm_Main& main) : QDialog(&main), main_(main) {
 }
 
 void TFrm_SetMax::showEvent(QShowEvent* event) {
+    // Un-minimising shows the window again without opening the dialog anew.
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFrm_SetMax::FormShow() {
     setWindowTitle(Text(324));
     Lab_From->setText(Text(325));
     Lab_To->setText(Text(326));
@@ -118,7 +126,6 @@ void TFrm_SetMax::showEvent(QShowEvent* event) {
         Txt_Specific->setText(QStringLiteral("0"));
     CentreOnScreen(*this);
     Btn_Ok->setFocus();
-    QDialog::showEvent(event);
 }
 
 void TFrm_SetMax::Btn_OkClick() {

@@ -45,5 +45,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Captions and fields from the current state, on every opening.
+    void FormShow();
+
     TFrm_Main& main_;
 };

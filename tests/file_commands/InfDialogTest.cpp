@@ -2,6 +2,7 @@
 #include "main/Inf.h"
 #include "settings/Textes.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -9,7 +10,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabBar>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 
@@ -139,6 +142,17 @@ TEST_F(InfDialogTest, OnlyTheEditedFolderIsMarkedModifiedAndCancelWritesNothing)
         EXPECT_EQ(w.Slots[slot]->Modified, slot == 3) << slot;
     EXPECT_EQ(w.Slots[3]->Author, "Ann");
     EXPECT_EQ(w.Slots[3]->Comments, "first\r\nsecond");
+}
+
+TEST_F(InfDialogTest, ASpontaneousShowKeepsTheEditsInProgress) {
+    TFrm_Inf& inf = Shown(0);
+    inf.TabAnt->setCurrentIndex(1);
+    inf.Txt_Author->setText("Ann");
+    QShowEvent again;
+    QSpontaneKeyEvent::setSpontaneous(&again);
+    QApplication::instance()->notify(&inf, &again); // sendEvent would clear the flag
+    EXPECT_EQ(inf.Txt_Author->text(), "Ann") << "un-minimising is no new opening";
+    EXPECT_EQ(inf.TabAnt->currentIndex(), 1);
 }
 
 TEST_F(InfDialogTest, AfterAStoreATypeMustBeEnteredAndCancelIsNotOffered) {
