@@ -61,9 +61,14 @@ void TFrm_Main::PlaceAcquisitionControls() {
         {Lab_Position, {{4, 4, 105, 13}, 8, {5, 5, 131, 16}, 8}},
         {Pan_AffSignal, {{12, 20, 89, 33}, 8, {15, 25, 111, 41}, 8}},
         {Pan_AffPosition, {{12, 20, 89, 33}, 14, {15, 25, 111, 41}, 14}},
-        {Lab_AffSignal, {{12, 7, 48, 20}, 14, {15, 9, 60, 25}, 14}},
-        {Lab_AffPosition, {{12, 7, 48, 20}, 14, {15, 9, 60, 25}, 14}},
-        {Lab_Attenu, {{19, 56, 76, 13}, 8, {5, 70, 131, 16}, 8}},
+        // The level and position values are two pixels higher than designed,
+        // about the same centre, so that a whole line of their 14-point font
+        // fits; the attenuation caption spans the panel like the panel's own
+        // caption, centred, since the free fonts are a little wider than the
+        // one the panel was measured with.
+        {Lab_AffSignal, {{12, 6, 48, 22}, 14, {15, 8, 60, 27}, 14}},
+        {Lab_AffPosition, {{12, 6, 48, 22}, 14, {15, 8, 60, 27}, 14}},
+        {Lab_Attenu, {{4, 56, 105, 13}, 8, {5, 70, 131, 16}, 8}},
         {Pan_Attenu, {{42, 73, 29, 18}, 8, {53, 91, 36, 23}, 8}},
         {SBtn_Att_mm, {{5, 73, 17, 17}, 8, {6, 91, 22, 22}, 8}},
         {SBtn_Att_m, {{21, 73, 17, 17}, 8, {26, 91, 22, 22}, 8}},

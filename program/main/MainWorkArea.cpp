@@ -108,6 +108,7 @@ void TFrm_Main::CreateAcquisitionPanel() {
     Pan_AffSignal = BlackDisplay(Pan_Signal, "Pan_AffSignal", QStringLiteral("dB  "));
     Lab_AffSignal = DisplayValue(Pan_AffSignal, "Lab_AffSignal", Qt::red);
     Lab_Attenu = NamedControl<QLabel>(Pan_Signal, "Lab_Attenu");
+    Lab_Attenu->setAlignment(Qt::AlignCenter);
     SBtn_Att_mm = SmallButton(Pan_Signal, "SBtn_Att_mm");
     SBtn_Att_m = SmallButton(Pan_Signal, "SBtn_Att_m");
     Pan_Attenu = NamedControl<QLabel>(Pan_Signal, "Pan_Attenu");

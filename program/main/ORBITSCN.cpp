@@ -1,4 +1,5 @@
 #include "main/Main.h"
+#include "platform/ProgramFonts.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("ORBITSCAN"));
     app.setApplicationDisplayName(QStringLiteral("ORBITSCAN"));
+    UseProgramFonts();
 
     // A copy already running is brought to the front and this one ends unseen.
     SingleInstance instance(QString::fromLatin1(MainWindowClass));

@@ -10,6 +10,7 @@
 #include "graph/Tkwgant.h"
 #include "main/Main.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ProgramFonts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     QApplication app(argc, argv);
+    UseProgramFonts();
     SetProgramFolder(home.path());
 
     TFrm_Main window;
