@@ -124,7 +124,8 @@ int KWParPort::StartDriver() {
     if (kit.GetActiveHW(Driver)) {
         return 1;
     }
-    Driver = kit.OpenTVicHW32(Driver, "TVICHW32", DeviceName);
+    // A port that another program holds is waited for no longer than any other wait of the link.
+    Driver = kit.OpenWithin(Driver, "TVICHW32", DeviceName, Timeout);
     return kit.GetActiveHW(Driver) ? 1 : 0;
 }
 

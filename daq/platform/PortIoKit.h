@@ -24,6 +24,12 @@ public:
     // handle; an open handle passed in is closed first.
     virtual HwHandle OpenTVicHW32(HwHandle handle, const std::string& serviceName,
                                   const std::string& deviceName) = 0;
+    // The same open, waiting at most waitMs for a port that another program
+    // holds. A kit whose open never waits keeps this one.
+    virtual HwHandle OpenWithin(HwHandle handle, const std::string& serviceName,
+                                const std::string& deviceName, [[maybe_unused]] double waitMs) {
+        return OpenTVicHW32(handle, serviceName, deviceName);
+    }
     virtual bool GetActiveHW(HwHandle handle) = 0;
     virtual void SetHardAccess(HwHandle handle, int mode) = 0;
     virtual std::uint8_t GetPortByte(HwHandle handle, int address) = 0;

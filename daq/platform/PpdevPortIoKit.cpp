@@ -1,5 +1,7 @@
 #include "PpdevPortIoKit.h"
 
+#include "BoundedCall.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -7,12 +9,16 @@
 #include <linux/ppdev.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace daq {
 
 namespace {
 
 enum Register { Data = 0, Status = 1, Control = 2 };
+
+// The time-out of a parallel port object before it is shortened.
+constexpr double NewPortTimeoutMs = 60000;
 
 Register registerAt(int address) {
     return static_cast<Register>(address & 3);
@@ -29,19 +35,27 @@ int deviceNumber(const std::string& deviceName) {
 
 } // namespace
 
-HwHandle PpdevPortIoKit::OpenTVicHW32(HwHandle handle, const std::string&,
+PpdevPortIoKit::PpdevPortIoKit(std::string devicePrefix) : devicePrefix(std::move(devicePrefix)) {}
+
+HwHandle PpdevPortIoKit::OpenTVicHW32(HwHandle handle, const std::string& serviceName,
                                       const std::string& deviceName) {
+    return OpenWithin(handle, serviceName, deviceName, NewPortTimeoutMs);
+}
+
+HwHandle PpdevPortIoKit::OpenWithin(HwHandle handle, const std::string&,
+                                    const std::string& deviceName, double waitMs) {
     CloseTVicHW32(handle);
     const int number = deviceNumber(deviceName);
     if (number < 0) {
         return NoHwHandle;
     }
-    const std::string path = "/dev/parport" + std::to_string(number);
+    const std::string path = devicePrefix + std::to_string(number);
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {
         return NoHwHandle;
     }
-    if (::ioctl(fd, PPCLAIM) != 0) {
+    // Closing the device also takes it off the port's waiting list when the claim was cut short.
+    if (callWithin([&] { return claim(fd); }, waitMs) != 0) {
         ::close(fd);
         return NoHwHandle;
     }
@@ -92,8 +106,16 @@ void PpdevPortIoKit::CloseTVicHW32(HwHandle handle) {
         return;
     }
     const int fd = static_cast<int>(handle);
-    ::ioctl(fd, PPRELEASE);
+    release(fd);
     ::close(fd);
+}
+
+int PpdevPortIoKit::claim(int fd) {
+    return ::ioctl(fd, PPCLAIM);
+}
+
+void PpdevPortIoKit::release(int fd) {
+    ::ioctl(fd, PPRELEASE);
 }
 
 } // namespace daq

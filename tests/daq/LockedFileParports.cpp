@@ -1,0 +1,80 @@
+#include "LockedFileParports.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <stdexcept>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testbench {
+
+DeviceFolder::DeviceFolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/orbitscan-parport-XXXXXX";
+    if (::mkdtemp(name.data()) == nullptr) {
+        throw std::runtime_error("cannot make a device folder");
+    }
+    folder = name;
+}
+
+DeviceFolder::~DeviceFolder() {
+    std::filesystem::remove_all(folder);
+}
+
+LockedFileParports::LockedFileParports(int devices)
+    : daq::PpdevPortIoKit((folder / "parport").string()) {
+    for (int n = 0; n < devices; ++n) {
+        std::ofstream(devicePath(n)).put('\0');
+    }
+}
+
+std::string LockedFileParports::devicePath(int n) const {
+    return (folder / ("parport" + std::to_string(n))).string();
+}
+
+int LockedFileParports::claim(int fd) {
+    const int result = ::flock(fd, LOCK_EX);
+    if (result == 0) {
+        claimed.push_back(
+            std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd)).string());
+    }
+    return result;
+}
+
+void LockedFileParports::release(int fd) {
+    ::flock(fd, LOCK_UN);
+}
+
+PortHolder::PortHolder(const std::string& path, int seconds) {
+    int ready[2];
+    if (::pipe(ready) != 0) {
+        throw std::runtime_error("pipe failed");
+    }
+    pid = ::fork();
+    if (pid == 0) {
+        const int fd = ::open(path.c_str(), O_RDWR);
+        const char held = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 1 : 0;
+        [[maybe_unused]] const auto written = ::write(ready[1], &held, 1);
+        ::sleep(static_cast<unsigned>(seconds));
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char held = 0;
+    const bool told = ::read(ready[0], &held, 1) == 1;
+    ::close(ready[0]);
+    if (pid < 0 || !told || held != 1) {
+        throw std::runtime_error("the other process could not hold " + path);
+    }
+}
+
+PortHolder::~PortHolder() {
+    if (pid > 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+}
+
+} // namespace testbench
