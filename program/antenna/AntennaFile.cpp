@@ -4,7 +4,7 @@
 #include "Cp1252.h"
 #include "NumberText.h"
 #include "platform/MessageBox.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include <QFile>
 #include <QFileInfo>

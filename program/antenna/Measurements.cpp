@@ -1,6 +1,6 @@
 #include "Measurements.h"
 
-#include "Rounding.h"
+#include "platform/Rounding.h"
 
 #include <QLocale>
 

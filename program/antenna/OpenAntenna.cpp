@@ -3,7 +3,7 @@
 #include "AntennaFile.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 namespace {
 

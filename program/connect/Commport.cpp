@@ -3,7 +3,7 @@
 #include "platform/NamedControl.h"
 #include "platform/ShowEvents.h"
 #include "settings/Config.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include <QComboBox>
 #include <QGroupBox>

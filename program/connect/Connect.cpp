@@ -7,7 +7,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/ShowEvents.h"
 #include "settings/Config.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include "Daq.h"
 

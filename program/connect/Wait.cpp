@@ -2,7 +2,7 @@
 
 #include "platform/NamedControl.h"
 #include "platform/ShowEvents.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "Angles.h"
 
-#include "antenna/Rounding.h"
+#include "platform/Rounding.h"
 
 #include <cmath>
 #include <numbers>

@@ -2,7 +2,7 @@
 
 #include "Angles.h"
 #include "GraphColors.h"
-#include "antenna/Rounding.h"
+#include "platform/Rounding.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "EHScene.h"
 
 #include "Angles.h"
-#include "antenna/Rounding.h"
+#include "platform/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

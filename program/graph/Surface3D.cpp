@@ -1,7 +1,7 @@
 #include "Surface3D.h"
 
 #include "Angles.h"
-#include "antenna/Rounding.h"
+#include "platform/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "Tkwgant.h"
 
 #include "GraphColors.h"
-#include "antenna/Rounding.h"
+#include "platform/Rounding.h"
 
 #include <QPainter>
 

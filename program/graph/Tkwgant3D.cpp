@@ -5,7 +5,7 @@
 #include "GraphText.h"
 #include "Surface3D.h"
 #include "antenna/Measurements.h"
-#include "antenna/Rounding.h"
+#include "platform/Rounding.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

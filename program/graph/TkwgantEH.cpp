@@ -3,7 +3,7 @@
 #include "EHScene.h"
 #include "GraphColors.h"
 #include "GraphText.h"
-#include "antenna/Rounding.h"
+#include "platform/Rounding.h"
 
 #include <QPainter>
 #include <QPolygon>

@@ -2,7 +2,7 @@
 
 #include "GraphColors.h"
 #include "ThinLines.h"
-#include "antenna/Rounding.h"
+#include "platform/Rounding.h"
 #include "platform/ScreenFacts.h"
 
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "main/StateImages.h"
 #include "platform/NamedControl.h"
 #include "platform/ScreenFacts.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "platform/NamedControl.h"
 #include "platform/ProgramFolder.h"
 #include "settings/IniFile.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -1,15 +1,15 @@
 #include "Main.h"
 
-#include "antenna/Rounding.h"
 #include "connect/Connect.h"
 #include "graph/Tkwgant.h"
 #include "main/OpenAntennaFile.h"
 #include "main/StateImages.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Rounding.h"
 #include "platform/ScreenFacts.h"
+#include "platform/Textes.h"
 #include "settings/Config.h"
 #include "settings/PlaneColorStore.h"
-#include "settings/Textes.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -20,7 +20,6 @@
 #include <QTimer>
 #include <QWindow>
 
-TParam Param;
 TFrm_Main* Frm_Main = nullptr;
 
 QString DefaultAntennaFileName(int slot) {

@@ -6,6 +6,8 @@
 #include "connect/ConnectionHost.h"
 #include "main/Acquisition.h"
 #include "platform/FileDialogs.h"
+#include "settings/Config.h"
+#include "settings/SettingsHost.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -42,20 +44,12 @@ class TFrm_About;
 // Window class by which a second start finds the running program.
 inline constexpr char MainWindowClass[] = "ORBITSCAN v1.1 Main Frame";
 
-// Folders for antenna files: where they are kept and where the next open or
-// save dialog starts.
-struct TParam {
-    QString AntennaDir;
-    QString BrowseDir;
-};
-extern TParam Param;
-
 // Default file name of a slot: the program's folder, "Anten", slot - 1, ".ant".
 QString DefaultAntennaFileName(int slot);
 
 // The main window: owns the seven antenna slots and every control of the
 // measurement program's main screen.
-class TFrm_Main : public QMainWindow, public TConnectionHost {
+class TFrm_Main : public QMainWindow, public TConnectionHost, public TSettingsHost {
     Q_OBJECT
 public:
     explicit TFrm_Main(QWidget* parent = nullptr);
@@ -190,7 +184,7 @@ public:
     // The graph cursors are shown while the View menu's Cursors item is checked.
     bool CursorsShown() const;
     // Draws the view of ViewMode on the graph's off-screen image.
-    void RedrawGraph();
+    void RedrawGraph() override;
     // The 2D polar view with every shown plane, the marker, the cursors and
     // the live needle and trace.
     void Redraw2D(QPainter& canvas);
@@ -213,9 +207,9 @@ public:
     // the graph control, within 6 pixels; -1 when there is none.
     int FindPlan(int x, int y) const;
     // Clears the plane selection and hides the commands that act on it.
-    void ClearSelection();
+    void ClearSelection() override;
     // Ends the drag mark of the cursor dragged last.
-    void ReleaseCursor();
+    void ReleaseCursor() override;
     // Selects the plane of a plane code and offers the commands that act on it.
     void Select_Trace(int code);
 
@@ -280,6 +274,12 @@ public:
     TFrm_Wait* Frm_Wait = nullptr;
     TFrm_Connect* Frm_Connect = nullptr;
     TFrm_CommPort* Frm_CommPort = nullptr;
+    // The settings dialogs' side of the window.
+    TAntenna* SlotAntenna(int slot) const override;
+    int CurrentSlot() const override;
+    TGraphAnt& Graph() const override;
+    void ApplyLanguage(int offset) override;
+
     void SetConnected() override;
     void SetDisconnected() override;
     void CommunicationFailure() override;

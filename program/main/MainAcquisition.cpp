@@ -1,7 +1,7 @@
 #include "Main.h"
 
 #include "antenna/Measurements.h"
-#include "antenna/Rounding.h"
+#include "platform/Rounding.h"
 #include "connect/Commport.h"
 #include "connect/Connect.h"
 #include "connect/Wait.h"
@@ -10,7 +10,7 @@
 #include "main/TabControl.h"
 #include "platform/MessageBox.h"
 #include "settings/Config.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include "Daq.h"
 

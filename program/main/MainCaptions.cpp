@@ -2,7 +2,7 @@
 
 #include "graph/Tkwlabel.h"
 #include "platform/ProgramFolder.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 #include "platform/MessageBox.h"
 #include "settings/Config.h"
 #include "settings/PlaneColorStore.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include "Daq.h"
 

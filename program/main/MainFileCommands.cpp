@@ -6,7 +6,7 @@
 #include "main/OpenAntennaFile.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include "graph/Tkwgant.h"
 #include "graph/Tkwlabel.h"
 #include "main/TabControl.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include <QAction>
 #include <QApplication>

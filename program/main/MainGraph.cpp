@@ -1,6 +1,6 @@
 #include "Main.h"
 
-#include "antenna/Rounding.h"
+#include "platform/Rounding.h"
 #include "graph/Angles.h"
 #include "graph/Tkwgant.h"
 

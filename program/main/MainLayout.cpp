@@ -1,6 +1,6 @@
 #include "Main.h"
 
-#include "antenna/Rounding.h"
+#include "platform/Rounding.h"
 #include "graph/Tkwgant.h"
 #include "graph/Tkwlabel.h"
 #include "main/TabControl.h"

@@ -22,7 +22,7 @@ void TFrm_Main::ConnectSettingsCommands() {
 
 void TFrm_Main::Mnu_PreferencesClick() {
     if (!Frm_Prefer)
-        Frm_Prefer = new TFrm_Prefer(this);
+        Frm_Prefer = new TFrm_Prefer(*this, this);
     Frm_Prefer->exec();
     // The zero position may have changed: the offset marker is placed again
     // at the shown position plus the offset, and the folder shown anew.
@@ -35,12 +35,31 @@ void TFrm_Main::Mnu_PreferencesClick() {
 
 void TFrm_Main::mnu_ChooseColorClick() {
     if (!Frm_ChooseColor)
-        Frm_ChooseColor = new TFrm_ChooseColor(*this);
+        Frm_ChooseColor = new TFrm_ChooseColor(*this, this);
     Frm_ChooseColor->exec();
 }
 
 void TFrm_Main::Mnu_ChangeSelColorClick() {
     if (!Frm_PopUpChooseColor)
-        Frm_PopUpChooseColor = new TFrm_PopUpChooseColor(*this);
+        Frm_PopUpChooseColor = new TFrm_PopUpChooseColor(*this, this);
     Frm_PopUpChooseColor->exec();
+}
+
+TAntenna* TFrm_Main::SlotAntenna(int slot) const {
+    return Slots[slot];
+}
+
+int TFrm_Main::CurrentSlot() const {
+    return SelectedSlot;
+}
+
+TGraphAnt& TFrm_Main::Graph() const {
+    return *GraphAnt1;
+}
+
+void TFrm_Main::ApplyLanguage(int offset) {
+    SetHelpFile(offset);
+    RefreshMainCaptions(offset);
+    RefreshMenuCaptions(offset);
+    RefreshHints();
 }

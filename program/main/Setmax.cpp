@@ -1,12 +1,12 @@
 #include "Setmax.h"
 
 #include "Main.h"
-#include "antenna/Rounding.h"
+#include "platform/Rounding.h"
 #include "graph/Tkwgant.h"
 #include "platform/MessageBox.h"
 #include "platform/NamedControl.h"
 #include "platform/ScreenFacts.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include <QGroupBox>
 #include <QLabel>

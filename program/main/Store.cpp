@@ -4,7 +4,7 @@
 #include "Main.h"
 #include "antenna/Antenna.h"
 #include "platform/MessageBox.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include <QButtonGroup>
 #include <QDateTime>

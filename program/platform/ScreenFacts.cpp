@@ -1,6 +1,6 @@
 #include "ScreenFacts.h"
 
-#include "antenna/Rounding.h"
+#include "platform/Rounding.h"
 
 #include <QGuiApplication>
 #include <QScreen>

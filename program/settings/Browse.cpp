@@ -1,9 +1,9 @@
 #include "Browse.h"
 
-#include "Textes.h"
-#include "main/Main.h"
+#include "Config.h"
 #include "platform/NamedControl.h"
 #include "platform/ShowEvents.h"
+#include "platform/Textes.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -2,10 +2,11 @@
 
 #include "HueComboColor.h"
 #include "PlaneColorStore.h"
-#include "Textes.h"
-#include "main/Main.h"
+#include "SettingsHost.h"
+#include "antenna/Antenna.h"
 #include "platform/NamedControl.h"
 #include "platform/ShowEvents.h"
+#include "platform/Textes.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -41,9 +42,9 @@ int FolderPlaneCount(int folder) {
     return folder <= 4 ? 2 : PlaneCount;
 }
 
-TFrm_ChooseColor::TFrm_ChooseColor(TFrm_Main& main)
-    : QDialog(&main, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint),
+TFrm_ChooseColor::TFrm_ChooseColor(TSettingsHost& main, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
       main_(main) {
     setObjectName(QStringLiteral("Frm_ChooseColor"));
     setFixedSize(535, 248);
@@ -116,7 +117,7 @@ void TFrm_ChooseColor::FormShow() {
                                                : Text(331) + QStringLiteral(" %1").arg(plane));
         }
         grpBox_Ant[folder]->setTitle(
-            AsciiLower(QFileInfo(main_.Slots[folder + 1]->FileName).fileName()));
+            AsciiLower(QFileInfo(main_.SlotAntenna(folder + 1)->FileName).fileName()));
     }
     SelectPlaneColors();
 }
@@ -132,7 +133,7 @@ void TFrm_ChooseColor::cmbColorAnt1_Plan1Change(int folder, int plane) {
     const int slot = folder + 1;
     const TColor color = cmbColorAnt[folder][plane]->GetSelectedColor();
     PlaneColorTable().ColorIndex[slot][plane] = PaletteIndexOf(color);
-    main_.Slots[slot]->Plans[plane].Color = color;
+    main_.SlotAntenna(slot)->Plans[plane].Color = color;
     main_.RedrawGraph();
 }
 
@@ -140,6 +141,6 @@ void TFrm_ChooseColor::btnDefaultClick() {
     LoadPlaneColors(true);
     SelectPlaneColors();
     for (int slot = 1; slot <= SlotCount; ++slot)
-        main_.Slots[slot]->AssignColors(slot);
+        main_.SlotAntenna(slot)->AssignColors(slot);
     main_.RedrawGraph();
 }

@@ -8,7 +8,7 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class TFrm_Main;
+class TSettingsHost;
 class THueComboColor;
 
 // "Colors...": one colour list per plane of the six folders. A choice takes
@@ -16,7 +16,7 @@ class THueComboColor;
 class TFrm_ChooseColor : public QDialog {
     Q_OBJECT
 public:
-    explicit TFrm_ChooseColor(TFrm_Main& main);
+    TFrm_ChooseColor(TSettingsHost& main, QWidget* parent);
 
     // Folder 1..6 and plane (1..2 for folders 1..4, 1..8 for folders 5 and 6).
     OneBasedArray<QGroupBox*, 6> grpBox_Ant;
@@ -39,7 +39,7 @@ private:
     void CreateRow(int folder, int plane, int left, int top);
     void SelectPlaneColors();
 
-    TFrm_Main& main_;
+    TSettingsHost& main_;
 };
 
 // The palette index 1..8 of a colour value; 0 when none of the eight has it.

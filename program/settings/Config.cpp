@@ -2,13 +2,13 @@
 
 #include "IniFile.h"
 #include "PopupHints.h"
-#include "Textes.h"
-#include "main/Main.h"
 #include "platform/MessageBox.h"
+#include "platform/Textes.h"
 
 #include <QDir>
 #include <QGuiApplication>
 
+TParam Param;
 int PortType = 3;
 int PortAddress = 0;
 int PortStatusAddress = 1;

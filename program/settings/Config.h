@@ -4,6 +4,14 @@
 
 #include <QString>
 
+// Folders for antenna files: where they are kept and where the next open or
+// save dialog starts.
+struct TParam {
+    QString AntennaDir;
+    QString BrowseDir;
+};
+extern TParam Param;
+
 // Name of the profile file that keeps the user's settings, in IniFolder().
 inline constexpr char IniFileName[] = "ORBITSCN.INI";
 

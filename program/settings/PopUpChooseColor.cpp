@@ -2,17 +2,18 @@
 
 #include "ChooseColor.h"
 #include "HueComboColor.h"
-#include "Textes.h"
-#include "main/Main.h"
+#include "SettingsHost.h"
+#include "antenna/Antenna.h"
 #include "platform/NamedControl.h"
 #include "platform/ShowEvents.h"
+#include "platform/Textes.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 
-TFrm_PopUpChooseColor::TFrm_PopUpChooseColor(TFrm_Main& main)
-    : QDialog(&main, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), main_(main) {
+TFrm_PopUpChooseColor::TFrm_PopUpChooseColor(TSettingsHost& main, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), main_(main) {
     setObjectName(QStringLiteral("Frm_PopUpChooseColor"));
     setFixedSize(153, 50);
     grpChooseColor = NamedControl<QGroupBox>(this, "grpChooseColor", 4, 0, 145, 47);
@@ -31,8 +32,8 @@ void TFrm_PopUpChooseColor::showEvent(QShowEvent* event) {
 }
 
 void TFrm_PopUpChooseColor::FormShow() {
-    Slot = main_.SelectedSlot;
-    const TAntenna& antenna = *main_.Slots[Slot];
+    Slot = main_.CurrentSlot();
+    const TAntenna& antenna = *main_.SlotAntenna(Slot);
     setWindowTitle(Text(410));
     Plane = 0;
     for (int plane = 1; plane <= PlaneCount && Plane == 0; ++plane) {
@@ -55,6 +56,6 @@ void TFrm_PopUpChooseColor::cmbColorChange() {
     if (Plane == 0)
         return;
     PlaneColorTable().ColorIndex[Slot][Plane] = PaletteIndexOf(cmbColor->GetSelectedColor());
-    main_.Slots[Slot]->Plans[Plane].Color = PlaneColor(Slot, Plane);
+    main_.SlotAntenna(Slot)->Plans[Plane].Color = PlaneColor(Slot, Plane);
     main_.RedrawGraph();
 }

@@ -4,7 +4,7 @@
 
 class QGroupBox;
 class QLabel;
-class TFrm_Main;
+class TSettingsHost;
 class THueComboColor;
 
 // "Change Color...": the colour of the selected plane of the selected folder.
@@ -13,7 +13,7 @@ class THueComboColor;
 class TFrm_PopUpChooseColor : public QDialog {
     Q_OBJECT
 public:
-    explicit TFrm_PopUpChooseColor(TFrm_Main& main);
+    TFrm_PopUpChooseColor(TSettingsHost& main, QWidget* parent);
 
     QGroupBox* grpChooseColor;
     QLabel* Lab_Color;
@@ -31,5 +31,5 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    TFrm_Main& main_;
+    TSettingsHost& main_;
 };

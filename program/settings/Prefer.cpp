@@ -4,12 +4,12 @@
 #include "Config.h"
 #include "HelpWindow.h"
 #include "PopupHints.h"
-#include "Textes.h"
+#include "SettingsHost.h"
 #include "graph/Tkwgant.h"
-#include "main/Main.h"
 #include "platform/MessageBox.h"
 #include "platform/NamedControl.h"
 #include "platform/ShowEvents.h"
+#include "platform/Textes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,9 +37,10 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int x) {
 
 } // namespace
 
-TFrm_Prefer::TFrm_Prefer(QWidget* parent)
+TFrm_Prefer::TFrm_Prefer(TSettingsHost& main, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      main_(main) {
     setObjectName(QStringLiteral("Frm_Prefer"));
     setFixedSize(432, 249);
     SetHelpContext(this, 55);
@@ -117,7 +118,7 @@ void TFrm_Prefer::FormShow() {
     Cmb_Langue->setCurrentIndex(
         LanguageOffset % 1000 == 0 && language >= 0 && language <= 4 ? language : 0);
     Chk_Popup->setChecked(ApplicationShowsHints());
-    const TGraphAnt& graph = *Frm_Main->GraphAnt1;
+    const TGraphAnt& graph = main_.Graph();
     Cmb_3DRes->setCurrentIndex(graph.Step3D == 5 ? 0 : graph.Step3D == 20 ? 2 : 1);
     (graph.DrawMode3D == 1 ? Opt_3DLine : Opt_3DSurf)->setChecked(true);
     Cmb_Zero->setCurrentIndex(
@@ -142,9 +143,8 @@ bool TFrm_Prefer::FolderExistsOrEmpty() {
 }
 
 void TFrm_Prefer::Btn_OkClick() {
-    TFrm_Main& main = *Frm_Main;
-    main.ClearSelection();
-    main.ReleaseCursor();
+    main_.ClearSelection();
+    main_.ReleaseCursor();
     LanguageOffset = 1000 * Cmb_Langue->currentIndex();
     if (!FolderExistsOrEmpty())
         return;
@@ -152,12 +152,9 @@ void TFrm_Prefer::Btn_OkClick() {
     if (!Param.AntennaDir.isEmpty())
         Param.BrowseDir = Param.AntennaDir;
 
-    main.SetHelpFile(LanguageOffset);
-    main.RefreshMainCaptions(LanguageOffset);
-    main.RefreshMenuCaptions(LanguageOffset);
-    main.RefreshHints();
+    main_.ApplyLanguage(LanguageOffset);
 
-    TGraphAnt& graph = *main.GraphAnt1;
+    TGraphAnt& graph = main_.Graph();
     const int resolution = Cmb_3DRes->currentIndex();
     graph.Step3D = resolution == 0 ? 5 : resolution == 1 ? 10 : 20;
     SetApplicationShowHints(Chk_Popup->isChecked());

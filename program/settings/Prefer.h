@@ -10,6 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TFrm_Browse;
+class TSettingsHost;
 
 // Preferences: language, default folder of antenna files, pop-up help, 3D
 // resolution and drawing mode, zero position of the 2D graph. OK applies the
@@ -18,7 +19,7 @@ class TFrm_Browse;
 class TFrm_Prefer : public QDialog {
     Q_OBJECT
 public:
-    explicit TFrm_Prefer(QWidget* parent = nullptr);
+    TFrm_Prefer(TSettingsHost& main, QWidget* parent);
 
     QGroupBox* GroupBox1;
     QLabel* Lab_Language;
@@ -57,4 +58,6 @@ private:
     // False, after telling the user and selecting the edit's text, when the
     // edit names a folder that does not exist.
     bool FolderExistsOrEmpty();
+
+    TSettingsHost& main_;
 };

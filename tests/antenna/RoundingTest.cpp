@@ -1,4 +1,4 @@
-#include "antenna/Rounding.h"
+#include "platform/Rounding.h"
 
 #include <gtest/gtest.h>
 

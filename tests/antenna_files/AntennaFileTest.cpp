@@ -2,7 +2,7 @@
 
 #include "antenna/AntennaFile.h"
 #include "platform/MessageBox.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include <QBuffer>
 #include <QtEndian>

@@ -3,7 +3,7 @@
 
 #include "main/OpenAntennaFile.h"
 #include "main/TabControl.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include <QApplication>
 

@@ -4,7 +4,7 @@
 #include "antenna/AntennaText.h"
 #include "antenna/OpenAntenna.h"
 #include "platform/MessageBox.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include <gtest/gtest.h>
 

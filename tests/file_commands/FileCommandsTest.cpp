@@ -1,7 +1,7 @@
 #include "../main/MainWindowFixture.h"
 #include "main/Inf.h"
 #include "main/Store.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include <QApplication>
 #include <QComboBox>

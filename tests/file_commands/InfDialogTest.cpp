@@ -1,6 +1,6 @@
 #include "../main/MainWindowFixture.h"
 #include "main/Inf.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "GraphPicture.h"
 
-#include "antenna/Rounding.h"
+#include "platform/Rounding.h"
 #include "graph/EHScene.h"
 
 #include <QPainter>

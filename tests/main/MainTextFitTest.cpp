@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "graph/Tkwlabel.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "SetMaxFixture.h"
 
 #include "main/About.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include <QAction>
 #include <QLabel>

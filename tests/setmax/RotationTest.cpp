@@ -3,7 +3,7 @@
 #include "antenna/Measurements.h"
 #include "graph/Tkwgant.h"
 #include "graph/Tkwlabel.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include <QLabel>
 

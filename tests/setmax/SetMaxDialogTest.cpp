@@ -1,6 +1,6 @@
 #include "SetMaxFixture.h"
 
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include <QAction>
 #include <QGroupBox>

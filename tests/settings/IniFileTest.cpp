@@ -5,7 +5,7 @@
 #include "main/Main.h"
 #include "platform/MessageBox.h"
 #include "settings/PopupHints.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include <QTemporaryFile>
 

@@ -1,5 +1,5 @@
-#include "settings/StringTable.h"
-#include "settings/Textes.h"
+#include "platform/StringTable.h"
+#include "platform/Textes.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "../main/MainWindowFixture.h"
 #include "settings/Config.h"
-#include "settings/Textes.h"
+#include "platform/Textes.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "settings/Textes.h"
-#include "settings/StringTable.h"
+#include "platform/Textes.h"
+#include "platform/StringTable.h"
 
 #include <gtest/gtest.h>
 
