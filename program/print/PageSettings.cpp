@@ -1,0 +1,3 @@
+#include "PageSettings.h"
+
+TPageSettings PageSettings;

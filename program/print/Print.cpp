@@ -1,0 +1,151 @@
+#include "Print.h"
+
+#include "PrintDocument.h"
+#include "PrintHost.h"
+#include "graph/Tkwgant.h"
+
+#include <QCoreApplication>
+#include <QPagedPaintDevice>
+#include <QWidget>
+
+bool PrintableView(int viewMode) {
+    return viewMode >= 1 && viewMode <= 4;
+}
+
+TPrintJob::TPrintJob(TPrintHost& host, QPagedPaintDevice& device, TPrintDocument& document,
+                     const QDateTime& printedAt)
+    : host_(host), graph_(host.PrintGraph()), device_(device), document_(document),
+      printedAt_(printedAt), layout_(device.width()) {}
+
+TDocumentResult TPrintJob::PrintView(int viewMode) {
+    switch (viewMode) {
+    case 1:
+        PrintGraph2D();
+        break;
+    case 2:
+        PrintGraphEH();
+        break;
+    case 3:
+        PrintGraph3D();
+        break;
+    case 4:
+        PrintCartesian();
+        break;
+    default:
+        break;
+    }
+    if (!begun_)
+        return TDocumentResult::NotBegun;
+    return document_.Aborted ? TDocumentResult::Aborted : TDocumentResult::Done;
+}
+
+bool TPrintJob::BeginDocument() {
+    QWidget& window = host_.PrintWindow();
+    window.setCursor(Qt::WaitCursor);
+    window.setEnabled(false);
+    document_.Aborted = false;
+    begun_ = canvas_.begin(&device_);
+    if (!begun_) {
+        window.setEnabled(true);
+        window.unsetCursor();
+        return false;
+    }
+    document_.Open = true;
+    return true;
+}
+
+void TPrintJob::NewPage() {
+    if (Continue())
+        device_.newPage();
+}
+
+void TPrintJob::EndDocument() {
+    canvas_.end();
+    document_.Open = false;
+    QWidget& window = host_.PrintWindow();
+    window.setEnabled(true);
+    window.unsetCursor();
+}
+
+bool TPrintJob::Continue() {
+    QCoreApplication::processEvents();
+    return !document_.Aborted;
+}
+
+// Each step below is a point where the job lets window messages run and
+// stops once the document is aborted; the document is ended all the same.
+
+void TPrintJob::PrintGraph2D() {
+    if (!BeginDocument())
+        return;
+    PrintPageHeader();
+    DrawPrintedPolarGraph();
+    NewPage();
+    PrintDataPage();
+    EndDocument();
+}
+
+void TPrintJob::PrintGraphEH() {
+    if (!BeginDocument())
+        return;
+    PrintPageHeader();
+    const TPlans& planes = host_.PrintSlots()[host_.PrintSelectedSlot()]->Plans;
+    if (Continue())
+        graph_.DrawEHView(canvas_, planes[1].Data, planes[2].Data, planes[1].Empty,
+                          planes[2].Empty);
+    EndDocument();
+}
+
+void TPrintJob::PrintGraph3D() {
+    if (!BeginDocument())
+        return;
+    PrintPageHeader();
+    // On paper the surface is built from both planes even when one of them
+    // is empty: its levels are then all zero.
+    const TPlans& planes = host_.PrintSlots()[host_.PrintSelectedSlot()]->Plans;
+    if (Continue())
+        graph_.Draw3DView(canvas_, planes[1].Data, planes[2].Data, planes[1].MSP);
+    EndDocument();
+}
+
+void TPrintJob::PrintCartesian() {
+    if (!BeginDocument())
+        return;
+    PrintPageHeader();
+    DrawPrintedCartesianGraph();
+    NewPage();
+    PrintDataPage();
+    EndDocument();
+}
+
+void TPrintJob::DrawPrintedPolarGraph() {
+    if (!Continue())
+        return;
+    graph_.DrawPolarGrid(canvas_);
+    // The acquisition slot prints like the folders; later slots and planes
+    // print over earlier ones.
+    for (const TAntenna* antenna : host_.PrintSlots()) {
+        for (const TPlan& plan : antenna->Plans) {
+            if (!plan.Visible || plan.Empty)
+                continue;
+            if (!Continue())
+                return;
+            graph_.DrawPolarPattern(canvas_, plan.Data, 1, plan.Color);
+        }
+    }
+}
+
+void TPrintJob::DrawPrintedCartesianGraph() {
+    if (!Continue())
+        return;
+    graph_.DrawCartesianAxes(canvas_);
+    for (const TAntenna* antenna : host_.PrintSlots()) {
+        for (const TPlan& plan : antenna->Plans) {
+            if (!plan.Visible || plan.Empty)
+                continue;
+            if (!Continue())
+                return;
+            graph_.DrawCartesianPattern(canvas_, plan.Data, plan.Color);
+        }
+    }
+}

@@ -1,0 +1,53 @@
+#include "PrintTable.h"
+
+#include "antenna/Measurements.h"
+#include "antenna/NumberText.h"
+#include "platform/Textes.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+bool ShowsAPlane(const TAntenna& antenna) {
+    return std::any_of(antenna.Plans.begin(), antenna.Plans.end(),
+                       [](const TPlan& plan) { return plan.Visible; });
+}
+
+TPrintedPlaneRow RowOf(const TAntenna& antenna, int plane) {
+    const TPlan& plan = antenna.Plans[plane];
+    TPrintedPlaneRow row;
+    if (antenna.EHPlanes)
+        row.Label = plane == 1 ? QStringLiteral("E") : QStringLiteral("H");
+    else
+        row.Label = QString::number(plane);
+    row.Attenuation = GeneralFloatText(plan.Attenuation);
+    row.MSL = FormatOneDecimal(plan.MSL);
+    row.MSP = QString::number(plan.MSP);
+    row.Beamwidth = PrintedBeamwidthText(plan);
+    return row;
+}
+
+} // namespace
+
+std::vector<TPrintedAntennaBlock>
+MeasurementTable(const OneBasedArray<TAntenna*, SlotCount>& antennas) {
+    std::vector<TPrintedAntennaBlock> blocks;
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        const TAntenna& antenna = *antennas[slot];
+        if (antenna.Empty || !ShowsAPlane(antenna))
+            continue;
+        TPrintedAntennaBlock block;
+        block.Name = slot == 1 ? Text(156) : QFileInfo(antenna.FileName).fileName();
+        block.AntennaType = antenna.AntennaType;
+        block.PlaneWord = Text(antenna.EHPlanes ? 155 : 331);
+        for (int plane = 1; plane <= PlaneCount; ++plane) {
+            const TPlan& plan = antenna.Plans[plane];
+            if (!plan.Empty && plan.Visible)
+                block.Rows.push_back(RowOf(antenna, plane));
+        }
+        blocks.push_back(block);
+    }
+    return blocks;
+}
