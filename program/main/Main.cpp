@@ -67,6 +67,7 @@ void TFrm_Main::FormCreate() {
     ConnectSettingsCommands();
     ConnectAcquisitionCommands();
     ConnectGraphCommands();
+    ConnectPrintCommands();
     // The graph's settings from the profile file, now that the graph exists.
     GraphAnt1->Step3D = ini.Step3D;
     GraphAnt1->DrawMode3D = ini.DrawMode3D;

@@ -6,6 +6,7 @@
 #include "connect/ConnectionHost.h"
 #include "main/Acquisition.h"
 #include "platform/FileDialogs.h"
+#include "print/PrintHost.h"
 #include "settings/Config.h"
 #include "settings/SettingsHost.h"
 
@@ -40,6 +41,7 @@ class TFrm_PopUpChooseColor;
 class THelpWindow;
 class TFrm_SetMax;
 class TFrm_About;
+class TPrinting;
 
 // Window class by which a second start finds the running program.
 inline constexpr char MainWindowClass[] = "ORBITSCAN v1.1 Main Frame";
@@ -49,7 +51,10 @@ QString DefaultAntennaFileName(int slot);
 
 // The main window: owns the seven antenna slots and every control of the
 // measurement program's main screen.
-class TFrm_Main : public QMainWindow, public TConnectionHost, public TSettingsHost {
+class TFrm_Main : public QMainWindow,
+                  public TConnectionHost,
+                  public TSettingsHost,
+                  public TPrintHost {
     Q_OBJECT
 public:
     explicit TFrm_Main(QWidget* parent = nullptr);
@@ -76,7 +81,7 @@ public:
     // --- Menus ---
     QMenu* Mnu_File;
     QAction *Mnu_Open, *Mnu_Close, *Mnu_CloseAll, *Mnu_Save, *Mnu_SaveAs, *Mnu_SaveAll, *Mnu_Export,
-        *Mnu_Import, *Mnu_Info, *Mnu_PSet, *Mnu_Print, *Mnu_PrintSetup, *Mnu_Exit;
+        *Mnu_Import, *Mnu_Info, *Mnu_PSet, *Mnu_Print, *Mnu_PrintPdf, *Mnu_PrintSetup, *Mnu_Exit;
     QAction *File00, *File01, *File02, *File03;
     QAction* Mnu_RecentSeparator;
     QMenu* Mnu_Edit;
@@ -322,6 +327,21 @@ public:
     // Their dialogs, created on first use and kept for the run.
     TFrm_SetMax* Frm_SetMax = nullptr;
     TFrm_About* Frm_About = nullptr;
+
+    // --- Printing ---
+    // Page setup, print setup, the print job and its PDF file; made with the window.
+    TPrinting* Printing = nullptr;
+    void Mnu_PSetClick();
+    void Mnu_PrintClick();
+    void Mnu_PrintSetupClick();
+    void Mnu_PrintPdfClick();
+    void ConnectPrintCommands();
+    QWidget& PrintWindow() override;
+    TGraphAnt& PrintGraph() override;
+    const OneBasedArray<TAntenna*, SlotCount>& PrintSlots() const override;
+    int PrintViewMode() const override;
+    int PrintSelectedSlot() const override;
+    QString PrintBrowseDialog(FileDialogRequest& request) override;
 
     // A later start of the program knocked: restore or raise the window.
     void BringToFront();

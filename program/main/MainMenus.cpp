@@ -49,6 +49,7 @@ void TFrm_Main::CreateMenus() {
     Mnu_File->addSeparator();
     Mnu_PSet = AddItem(Mnu_File, "Mnu_PSet");
     Mnu_Print = AddItem(Mnu_File, "Mnu_Print");
+    Mnu_PrintPdf = AddItem(Mnu_File, "Mnu_PrintPdf");
     Mnu_PrintSetup = AddItem(Mnu_File, "Mnu_PrintSetup");
     Mnu_File->addSeparator();
     Mnu_Exit = AddItem(Mnu_File, "Mnu_Exit");

@@ -1,5 +1,7 @@
 #include "StateImages.h"
 
+#include "print/LogoMark.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -117,11 +119,7 @@ QPixmap LogoImage(QSize size, const QColor& buttonFace) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const int h = size.height();
-    p.setPen(QPen(QColor(0, 0, 128), 2));
-    p.drawArc(QRect(2, 2, h - 4, h - 4), 30 * 16, 300 * 16);
-    p.setBrush(QColor(200, 0, 0));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QPointF(h / 2.0, h / 2.0), 2.5, 2.5);
+    DrawLogoMark(p, QRectF(0, 0, h, h));
     QFont font = p.font();
     font.setBold(true);
     font.setPixelSize(qMax(8, h / 2));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "antenna/DateTimeText.h"
 #include "antenna/OneBasedArray.h"
 
 #include <QDialog>
@@ -51,6 +52,3 @@ bool RunStoreDialog(TFrm_Main& main);
 // and long time without the time zone, the time left out at midnight exactly;
 // plain spaces and ASCII digits only.
 QString StoreDateTime(const QDateTime& when);
-
-// A time format of the locale with its time-zone field taken out.
-QString LongTimeFormatWithoutZone(const QString& format);
