@@ -1,6 +1,7 @@
 #include "PpdevPortIoKit.h"
 
 #include "BoundedCall.h"
+#include "MessageBox.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -52,6 +53,7 @@ HwHandle PpdevPortIoKit::OpenWithin(HwHandle handle, const std::string&,
     const std::string path = devicePrefix + std::to_string(number);
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {
+        reportRefusedDevice(path, errno);
         return NoHwHandle;
     }
     // Closing the device also takes it off the port's waiting list when the claim was cut short.

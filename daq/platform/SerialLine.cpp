@@ -1,5 +1,7 @@
 #include "SerialLine.h"
 
+#include "MessageBox.h"
+
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -40,6 +42,7 @@ bool SerialLine::open(const std::string& path) {
     close();
     fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
+        reportRefusedDevice(path, errno);
         return false;
     }
     termios settings{};

@@ -25,7 +25,8 @@ public:
 
     // Opens path for reading and writing, exclusively, and sets 19200 baud,
     // 8 data bits, no parity, 1 stop bit, no flow control, DTR and RTS off.
-    // The device's previous settings are kept to be restored by close().
+    // The device's previous settings are kept to be restored by close(). A
+    // device the user may not open is named on standard error.
     bool open(const std::string& path);
     void close();
     bool isOpen() const { return fd >= 0; }

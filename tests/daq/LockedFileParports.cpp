@@ -11,9 +11,13 @@
 
 namespace testbench {
 
-DeviceFolder::DeviceFolder() {
+std::filesystem::path scratchBase() {
     const char* tmp = std::getenv("TMPDIR");
-    std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/orbitscan-parport-XXXXXX";
+    return tmp && *tmp ? tmp : "/tmp";
+}
+
+DeviceFolder::DeviceFolder(const std::filesystem::path& base) {
+    std::string name = (base / "orbitscan-parport-XXXXXX").string();
     if (::mkdtemp(name.data()) == nullptr) {
         throw std::runtime_error("cannot make a device folder");
     }
@@ -24,8 +28,8 @@ DeviceFolder::~DeviceFolder() {
     std::filesystem::remove_all(folder);
 }
 
-LockedFileParports::LockedFileParports(int devices)
-    : daq::PpdevPortIoKit((folder / "parport").string()) {
+LockedFileParports::LockedFileParports(int devices, const std::filesystem::path& base)
+    : DeviceFolder(base), daq::PpdevPortIoKit((folder / "parport").string()) {
     for (int n = 0; n < devices; ++n) {
         std::ofstream(devicePath(n)).put('\0');
     }

@@ -9,9 +9,12 @@
 
 namespace testbench {
 
-// A fresh folder, removed with everything in it at the end.
+// The folder for scratch files: TMPDIR, else /tmp.
+std::filesystem::path scratchBase();
+
+// A fresh folder in base, removed with everything in it at the end.
 struct DeviceFolder {
-    DeviceFolder();
+    explicit DeviceFolder(const std::filesystem::path& base);
     ~DeviceFolder();
     std::filesystem::path folder;
 };
@@ -22,7 +25,7 @@ struct DeviceFolder {
 // sleeps in the kernel while another process holds it and wakes on a signal.
 class LockedFileParports : private DeviceFolder, public daq::PpdevPortIoKit {
 public:
-    explicit LockedFileParports(int devices);
+    explicit LockedFileParports(int devices, const std::filesystem::path& base = scratchBase());
     std::string devicePath(int n) const;
 
     // The devices claimed so far, in order.
