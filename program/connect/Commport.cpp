@@ -2,8 +2,8 @@
 
 #include "platform/NamedControl.h"
 #include "platform/ShowEvents.h"
-#include "settings/Config.h"
 #include "platform/Textes.h"
+#include "settings/Config.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -55,8 +55,10 @@ TFrm_CommPort::TFrm_CommPort(QWidget* parent) : QDialog(parent) {
 
     Grp_Port->setGeometry(8, 8, 180, 90);
     Cmb_Port->setGeometry(12, 24, 156, 24);
-    Lab_PortAddress->setGeometry(12, 60, 90, 20);
-    Txt_PortAddress->setGeometry(104, 58, 64, 24);
+    // The caption takes what the three-digit address leaves: it is the
+    // longest in the other languages.
+    Lab_PortAddress->setGeometry(12, 60, 104, 20);
+    Txt_PortAddress->setGeometry(120, 58, 48, 24);
     Btn_Ok->setGeometry(196, 12, 96, 26);
     Btn_Cancel->setGeometry(196, 42, 96, 26);
     Btn_Advanced->setGeometry(196, 72, 96, 26);

@@ -54,9 +54,9 @@ TFrm_ChooseColor::TFrm_ChooseColor(TSettingsHost& main, QWidget* parent)
 void TFrm_ChooseColor::CreateRow(int folder, int plane, int left, int top) {
     const QString row = QStringLiteral("Ant%1_Plan%2").arg(folder).arg(plane);
     LabAnt[folder][plane] =
-        NamedControl<QLabel>(grpBox_Ant[folder], "Lab" + row, left, top + 4, 64, 16);
+        NamedControl<QLabel>(grpBox_Ant[folder], "Lab" + row, left, top + 4, 68, 16);
     THueComboColor* combo = NamedControl<THueComboColor>(grpBox_Ant[folder], "cmbColor" + row,
-                                                         left + 68, top, ComboWidth, ComboHeight);
+                                                         left + 70, top, ComboWidth, ComboHeight);
     cmbColorAnt[folder][plane] = combo;
     connect(combo, &QComboBox::activated, this,
             [this, folder, plane] { cmbColorAnt1_Plan1Change(folder, plane); });

@@ -29,8 +29,10 @@ namespace {
 constexpr TZeroAt ZeroPositions[] = {cLeft, cRight, cBottom, cTop};
 constexpr int ResolutionSteps[] = {5, 10, 20};
 
-QPushButton* MakeButton(QWidget* parent, const char* name, int x) {
-    QPushButton* button = NamedControl<QPushButton>(parent, name, x, 216, 97, 25);
+// The buttons along the bottom; "Save as Default" is the longest caption in
+// every language and gets the most room.
+QPushButton* MakeButton(QWidget* parent, const char* name, int x, int width) {
+    QPushButton* button = NamedControl<QPushButton>(parent, name, x, 216, width, 25);
     button->setAutoDefault(false);
     return button;
 }
@@ -46,14 +48,15 @@ TFrm_Prefer::TFrm_Prefer(TSettingsHost& main, QWidget* parent)
     SetHelpContext(this, 55);
 
     GroupBox1 = NamedControl<QGroupBox>(this, "GroupBox1", 8, 4, 205, 49);
-    Lab_Language = NamedControl<QLabel>(GroupBox1, "Lab_Language", 8, 18, 80, 21);
-    Cmb_Langue = NamedControl<QComboBox>(GroupBox1, "Cmb_Langue", 92, 18, 105, 22);
+    // Captions of the lists are as wide as the longest translation needs.
+    Lab_Language = NamedControl<QLabel>(GroupBox1, "Lab_Language", 8, 18, 105, 21);
+    Cmb_Langue = NamedControl<QComboBox>(GroupBox1, "Cmb_Langue", 116, 18, 81, 22);
     Grp_2DDisplay = NamedControl<QGroupBox>(this, "Grp_2DDisplay", 8, 58, 205, 49);
-    Lab_Zero = NamedControl<QLabel>(Grp_2DDisplay, "Lab_Zero", 8, 18, 80, 21);
-    Cmb_Zero = NamedControl<QComboBox>(Grp_2DDisplay, "Cmb_Zero", 92, 18, 105, 22);
+    Lab_Zero = NamedControl<QLabel>(Grp_2DDisplay, "Lab_Zero", 8, 18, 105, 21);
+    Cmb_Zero = NamedControl<QComboBox>(Grp_2DDisplay, "Cmb_Zero", 116, 18, 81, 22);
     Grp_3DDisplay = NamedControl<QGroupBox>(this, "Grp_3DDisplay", 220, 4, 204, 103);
-    Lab_3DRes = NamedControl<QLabel>(Grp_3DDisplay, "Lab_3DRes", 8, 18, 80, 21);
-    Cmb_3DRes = NamedControl<QComboBox>(Grp_3DDisplay, "Cmb_3DRes", 92, 18, 104, 22);
+    Lab_3DRes = NamedControl<QLabel>(Grp_3DDisplay, "Lab_3DRes", 8, 18, 105, 21);
+    Cmb_3DRes = NamedControl<QComboBox>(Grp_3DDisplay, "Cmb_3DRes", 116, 18, 80, 22);
     Opt_3DSurf = NamedControl<QRadioButton>(Grp_3DDisplay, "Opt_3DSurf", 8, 50, 188, 20);
     Opt_3DLine = NamedControl<QRadioButton>(Grp_3DDisplay, "Opt_3DLine", 8, 74, 188, 20);
     Chk_Popup = NamedControl<QCheckBox>(this, "Chk_Popup", 16, 114, 200, 20);
@@ -61,11 +64,11 @@ TFrm_Prefer::TFrm_Prefer(TSettingsHost& main, QWidget* parent)
     Txt_AntFile = NamedControl<QLineEdit>(Grp_DefDir, "Txt_AntFile", 8, 26, 285, 22);
     Btn_Browse = NamedControl<QPushButton>(Grp_DefDir, "Btn_Browse", 300, 24, 108, 25);
     Btn_Browse->setAutoDefault(false);
-    Btn_Reset = MakeButton(this, "Btn_Reset", 8);
-    Btn_Save = MakeButton(this, "Btn_Save", 110);
-    Btn_Ok = MakeButton(this, "Btn_Ok", 222);
+    Btn_Reset = MakeButton(this, "Btn_Reset", 8, 84);
+    Btn_Save = MakeButton(this, "Btn_Save", 98, 156);
+    Btn_Ok = MakeButton(this, "Btn_Ok", 260, 78);
     Btn_Ok->setDefault(true);
-    Btn_Cancel = MakeButton(this, "Btn_Cancel", 327);
+    Btn_Cancel = MakeButton(this, "Btn_Cancel", 344, 78);
     Frm_Browse = new TFrm_Browse(this);
 
     connect(Cmb_Langue, &QComboBox::activated, this, &TFrm_Prefer::Cmb_LangueChange);

@@ -288,7 +288,7 @@ TEST_F(SettingsWindowFixture, UnminimisingTheDialogsKeepsWhatTheUserChanged) {
     QTemporaryDir elsewhere;
     Param.AntennaDir = programFolder.path();
 
-    TFrm_Prefer prefer(&w);
+    TFrm_Prefer prefer(w, &w);
     prefer.show();
     Pick(prefer.Cmb_Langue, 2);
     prefer.Txt_AntFile->setText("typed");
