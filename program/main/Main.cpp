@@ -63,6 +63,7 @@ void TFrm_Main::FormCreate() {
     CreateToolBar();
     CreateStatusBar();
     CreateWorkArea();
+    ConnectViewCommands();
     ConnectFolderHandlers();
     ConnectSettingsCommands();
     ConnectAcquisitionCommands();
@@ -137,6 +138,7 @@ void TFrm_Main::FormShow() {
         OpenAntennaFile(arguments.at(1), SelectedSlot);
 
     PositionnerControles();
+    SBtn_2DClick();
 }
 
 void TFrm_Main::PaintStateImages(bool connected) {

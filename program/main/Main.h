@@ -317,6 +317,56 @@ public:
     // 0 stops the display timer; any other interval (re)starts it.
     void SetTimerInterval(int ms);
 
+    // --- View commands, bars, cursors and the mouse on the graph ---
+    // The view buttons' commands (their menu items press the button first).
+    // 2D, E/H and 3D run only while their button is down; every one leaves
+    // full screen first. A 3D start while the 3D view draws is ignored.
+    void SBtn_2DClick();
+    void SBtn_EHClick();
+    void SBtn_3DClick();
+    void SBtn_CartesianClick();
+    // Full-screen input data: the level and position displays fill the
+    // window; the View menu stays for the way back.
+    void Mnu_FullScreenClick();
+    void LeaveFullScreen();
+    // Puts one view button down (none for nullptr) and the others up.
+    void PressViewButton(QToolButton* down);
+    // What a view command leaves for ViewMode: menu checks, view buttons,
+    // scroll bars, selection, cursors and enabled states (ViewRules.h).
+    void ApplyViewRules(QAction* checkedItem, QToolButton* downButton);
+    // The enabled states alone, again after something else enabled commands.
+    void ApplyViewEnabling();
+    // The file buttons and the menus File, Edit, Options and Help.
+    void EnableFileCommands(bool on);
+    void Mnu_MenuBarClick();
+    void Mnu_ToolBarClick();
+    void Mnu_StatusBarClick();
+    // Shows or hides the six menus of the menu bar.
+    void ShowMenus(bool on);
+    // The cursors command with the state of SBtn_Cursor, and its part that
+    // shows or hides them, without the selection and the redraw.
+    void SBtn_CursorClick();
+    void ShowCursors(bool on);
+    // Cursors 1 and 2 to the half-power angles of the selected plane.
+    void Mnu_Set3dBClick();
+    // The Options menu opens: Set MSL Position and Set Cursors at -3dB are
+    // offered while a plane is selected.
+    void Mnu_OptionsClick();
+    // Empties the selected plane and marks its antenna modified.
+    void Mnu_DelSelPlaneClick();
+    // A scroll bar moved, or (scrollEnded) its scroll is over: its viewing
+    // angle, the E/H view redrawn at once, the 3D view at the end.
+    void ScrGraphChange(QScrollBar* bar, bool scrollEnded);
+    // The mouse on the graph control: a press, a move with a button held, a
+    // release (coordinates in the control). A view command ends a drag.
+    void GraphAnt1MouseDown(Qt::MouseButton button, int x, int y);
+    void GraphAnt1MouseMove(int x, int y);
+    void GraphAnt1MouseUp();
+    // Opens the graph's pop-up menu at a point of the control.
+    void PMnu_MainPopup(const QPoint& at);
+    void ConnectViewCommands();
+    void ConnectGraphMouse();
+
     // --- Set MSL Position and About ---
     // Turns the first selected plane by n degrees (-359..359, positive towards
     // larger angles), marks its antenna modified and refreshes the folder
@@ -351,6 +401,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape brings a hidden menu bar back.
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

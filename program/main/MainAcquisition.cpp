@@ -1,7 +1,6 @@
 #include "Main.h"
 
 #include "antenna/Measurements.h"
-#include "platform/Rounding.h"
 #include "connect/Commport.h"
 #include "connect/Connect.h"
 #include "connect/Wait.h"
@@ -9,8 +8,9 @@
 #include "main/Store.h"
 #include "main/TabControl.h"
 #include "platform/MessageBox.h"
-#include "settings/Config.h"
+#include "platform/Rounding.h"
 #include "platform/Textes.h"
+#include "settings/Config.h"
 
 #include "Daq.h"
 
@@ -19,7 +19,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -78,6 +77,8 @@ void TFrm_Main::SetConnected() {
     NeedlePending = true;
     StopAcquisition();
     EnableAcquisitionControls(true);
+    // The view in which the connection came keeps its locks.
+    ApplyViewEnabling();
 }
 
 void TFrm_Main::SetDisconnected() {
@@ -318,24 +319,10 @@ void TFrm_Main::AttenuationClick(TAttenuationStep step) {
         CommunicationFailure();
 }
 
-bool TFrm_Main::eventFilter(QObject* watched, QEvent* event) {
-    // While Set Plotting Start is armed, a left click on the graph sets the offset.
-    if (watched == GraphAnt1 && event->type() == QEvent::MouseButtonPress &&
-        SBtn_Offset->isChecked()) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton) {
-            SetOffsetAt(mouse->position().toPoint().x(), mouse->position().toPoint().y());
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void TFrm_Main::ConnectAcquisitionCommands() {
     Frm_Wait = new TFrm_Wait(this);
     Frm_Connect = new TFrm_Connect(*this, *Frm_Wait, this);
     Frm_CommPort = new TFrm_CommPort(this);
-    GraphAnt1->installEventFilter(this);
 
     connect(Timer_Affichage, &QTimer::timeout, this, &TFrm_Main::Timer_AffichageTimer);
     connect(Mnu_Daq, &QMenu::aboutToShow, this, &TFrm_Main::Mnu_DaqClick);

@@ -1,13 +1,10 @@
 #include "Main.h"
 
-#include "platform/Rounding.h"
-#include "graph/Angles.h"
 #include "graph/Tkwgant.h"
+#include "main/GraphPick.h"
 
 #include <QAction>
 #include <QPainter>
-
-#include <cmath>
 
 bool TFrm_Main::CursorsShown() const {
     return Mnu_Cursors->isChecked();
@@ -71,32 +68,9 @@ void TFrm_Main::Redraw2D(QPainter& canvas) {
 }
 
 int TFrm_Main::AntennaAngleAt(int x, int y) const {
-    const TGraphAnt* graph = GraphAnt1;
-    const float screenAngle = VectorAngle(x - graph->CentreX, y - graph->CentreY);
-    return ModRound(360, 720 - graph->RotSign * graph->ZeroAngle + graph->RotSign * screenAngle);
+    return AngleUnderPoint(PolarGeometry(*GraphAnt1), x, y);
 }
 
 int TFrm_Main::FindPlan(int x, int y) const {
-    const TGraphAnt* graph = GraphAnt1;
-    const int theta = AntennaAngleAt(x, y);
-    const double d = std::hypot(x - graph->CentreX, y - graph->CentreY);
-    double best = 6.0;
-    int result = -1;
-    for (int slot = 1; slot <= SlotCount; ++slot) {
-        for (int plane = 1; plane <= PlaneCount; ++plane) {
-            const TPlan& plan = Slots[slot]->Plans[plane];
-            if (!plan.Visible || plan.Empty)
-                continue;
-            // Radius of the trace at theta: -30 dB at the centre, 0 dB at Radius.
-            const double r = (plan.Data[theta] / 30.0 + 1) * graph->Radius;
-            double distance = std::fabs(d - r);
-            if (!std::isfinite(distance))
-                distance = 7.0;
-            if (distance < best) {
-                best = distance;
-                result = slot * 100 + plane;
-            }
-        }
-    }
-    return result;
+    return NearestTrace(PolarGeometry(*GraphAnt1), Slots, x, y);
 }
