@@ -18,7 +18,7 @@ TEST(Textes, LookupByLanguageOffsetPlusBaseNumber) {
 
 TEST(Textes, AMissingNumberGivesAnEmptyText) {
     LanguageOffset = 0;
-    EXPECT_TRUE(Text(15).isEmpty());
+    EXPECT_TRUE(Text(45).isEmpty());
     EXPECT_TRUE(Text(0).isEmpty());
     EXPECT_TRUE(LoadString(99999).isEmpty());
 }
