@@ -78,9 +78,11 @@ TEST_F(MainWindowFixture, OpensTitledWithEnglishMenus) {
         {"Mnu_Search", "&Search For Help On...", true, false},
         {"Mnu_About", "&About...", true, false},
         {"Mnu_Store2", "Stor&e Last Acquisition...", true, false},
-        {"Mnu_Delete2", "&Delete", true, false},
-        {"Mnu_SetMax2", "Set &MSL Position...", true, false},
-        {"Mnu_Color2", "Change Color...", true, false},
+        // Hidden, and so disabled, until a plane is selected: the 2D view
+        // command of the first showing clears the selection.
+        {"Mnu_Delete2", "&Delete", false, false},
+        {"Mnu_SetMax2", "Set &MSL Position...", false, false},
+        {"Mnu_Color2", "Change Color...", false, false},
     };
     for (const ItemState& item : items) {
         auto* action = w.findChild<QAction*>(QString::fromLatin1(item.name));
@@ -90,6 +92,8 @@ TEST_F(MainWindowFixture, OpensTitledWithEnglishMenus) {
         EXPECT_EQ(action->isChecked(), item.checked) << item.name;
     }
     EXPECT_EQ(w.Mnu_DelSelPlane->shortcut(), QKeySequence(Qt::Key_Delete));
+    for (const QAction* item : {w.Mnu_Delete2, w.Mnu_SetMax2, w.Mnu_Color2})
+        EXPECT_FALSE(item->isVisible()) << item->objectName().toStdString();
 
     QStringList fileItems;
     for (QAction* a : w.Mnu_File->actions())
