@@ -1,6 +1,7 @@
 #include "GraphMouseFixture.h"
 
 #include "connect/Connect.h"
+#include "main/TabControl.h"
 #include "platform/Textes.h"
 
 #include <QAction>
@@ -9,7 +10,7 @@
 
 TEST_F(GraphMouseFixture, PlaneDraggedThirtyDegreesTurnsItsLevelsAndItsMaximum) {
     TFrm_Main& w = Window();
-    TPlan& e = FillLobe(3, 1, 0); // folder 2, E plane, peak at 0 degrees
+    TPlan& e = FillLobe(4, 1, 0); // folder 3, on the tab not shown, peak at 0 degrees
     float before[AngleCount];
     std::copy(std::begin(e.Data), std::end(e.Data), before);
     w.RedrawGraph();
@@ -18,7 +19,8 @@ TEST_F(GraphMouseFixture, PlaneDraggedThirtyDegreesTurnsItsLevelsAndItsMaximum) 
     Press(PointAt(10, TraceRadius(-1)));
     EXPECT_TRUE(e.Selected);
     EXPECT_TRUE(w.PlaneDragging);
-    EXPECT_EQ(w.SelectedSlot, 3) << "the plane's folder is selected";
+    EXPECT_EQ(w.SelectedSlot, 4);
+    EXPECT_EQ(w.Tab_Ant->TabIndex(), 1) << "the plane's folder is shown";
     for (int angle = 13; angle <= 40; angle += 3)
         Move(PointAt(angle, 170));
     Release(PointAt(40, 170));
@@ -30,9 +32,9 @@ TEST_F(GraphMouseFixture, PlaneDraggedThirtyDegreesTurnsItsLevelsAndItsMaximum) 
     EXPECT_EQ(e.HalfPower1, 60.0f);
     EXPECT_EQ(e.HalfPower2, 0.0f);
     EXPECT_FLOAT_EQ(e.MSL, 0.0f);
-    EXPECT_TRUE(w.Slots[3]->Modified);
-    EXPECT_EQ(w.Lab_Ant2->text(), "anten2.ant " + Text(370));
-    EXPECT_EQ(Cell(2, 1, 2), "30.0") << "the table shows the new MSP";
+    EXPECT_TRUE(w.Slots[4]->Modified);
+    EXPECT_EQ(w.Lab_Ant1->text(), "anten3.ant " + Text(370));
+    EXPECT_EQ(Cell(1, 1, 2), "30.0") << "the table shows the new MSP";
     // The trace is drawn where it turned to: the peak (radius 184) at 30 degrees.
     EXPECT_TRUE(ColourNear(PointAt(30, TraceRadius(0)), ToQColor(e.Color)));
     EXPECT_FALSE(ColourNear(PointAt(0, TraceRadius(0)), ToQColor(e.Color)));

@@ -139,6 +139,26 @@ TEST_F(GraphMouseFixture, EachViewCommandLeavesTheEnabledStatesOfItsView) {
     EXPECT_TRUE(w.SBtn_Start->isEnabled());
 }
 
+TEST_F(GraphMouseFixture, AConnectionKeepsTheLocksOfTheView) {
+    TFrm_Main& w = Window();
+    w.Mnu_GEH->trigger();
+    w.SetConnected(); // as after a reconnection from a failed reading in this view
+    w.SetTimerInterval(0);
+    EXPECT_FALSE(w.SBtn_Start->isEnabled());
+    EXPECT_FALSE(w.SBtn_Offset->isEnabled());
+    EXPECT_FALSE(w.Btn_Reset->isEnabled());
+    EXPECT_FALSE(w.SBtn_Cursor->isEnabled());
+    EXPECT_TRUE(w.SBtn_Att_p->isEnabled()) << "the attenuation works in every view";
+
+    w.Mnu_FullScreen->trigger();
+    w.SetConnected();
+    w.SetTimerInterval(0);
+    EXPECT_FALSE(w.SBtn_Open->isEnabled());
+    EXPECT_FALSE(w.Mnu_File->menuAction()->isEnabled());
+    EXPECT_FALSE(w.SBtn_Start->isEnabled());
+    EXPECT_TRUE(w.Btn_Reset->isEnabled()) << "full screen keeps the position reset";
+}
+
 TEST_F(GraphMouseFixture, TwoDimensionalViewRedrawsOnlyWhenSomethingChanged) {
     TFrm_Main& w = Window();
     Fill(2, 1, -15);
