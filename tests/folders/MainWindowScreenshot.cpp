@@ -1,8 +1,9 @@
 // Writes a picture of the main window with several folders' patterns, taken
 // from the simulated bench's antenna models, in one of the graph's views: the
 // 2D view with the graph cursors shown (the default), or folder 1's antenna in
-// the E/H or 3D view, or every pattern in the Cartesian view:
-//   main_window_screenshot <output.png> [2d|eh|3d|cartesian]
+// the E/H or 3D view, or every pattern in the Cartesian view, or the
+// full-screen input data with a level and a position shown:
+//   main_window_screenshot <output.png> [2d|eh|3d|cartesian|fullscreen]
 // It runs on the offscreen platform with its own program, profile and user
 // folders, so it reads and leaves no settings.
 #include "PatternModel.h"
@@ -14,8 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFrame>
-#include <QScrollBar>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -63,33 +63,29 @@ void FillFolders(TFrm_Main& window, const QString& folder) {
     window.Slots[3]->Modified = true;
 }
 
-// The cursor display as the Cursors command leaves it.
+// The graph cursors shown by the Cursors command, at two chosen angles.
 void ShowCursors(TFrm_Main& window) {
-    window.SBtn_Cursor->setChecked(true);
-    window.Mnu_Cursors->setChecked(true);
-    window.Pan_Cursor->show();
-    window.RefreshTableHeadings();
     window.GraphAnt1->Cursors[1]->SetAngle(330.0f);
     window.GraphAnt1->Cursors[2]->SetAngle(28.5f);
+    window.SBtn_Cursor->click();
 }
 
-// What a view command leaves on the screen: its button down and, for the E/H
-// and 3D views, the scroll bars that turn them.
+// The view by its menu item, as the user picks it.
 void ShowView(TFrm_Main& window, int viewMode) {
-    QToolButton* buttons[] = {window.SBtn_2D, window.SBtn_EH, window.SBtn_3D,
-                              window.SBtn_Cartesian};
-    buttons[viewMode - 1]->setChecked(true);
-    window.ViewMode = viewMode;
-    const bool turning = viewMode == 2 || viewMode == 3;
-    window.ScrH_Graph->setVisible(turning);
-    window.ScrV_Graph->setVisible(turning);
-    window.Sha_Coin->setVisible(turning);
+    QAction* items[] = {window.Mnu_G2D, window.Mnu_GEH, window.Mnu_G3D, window.Mnu_Cartesian,
+                        window.Mnu_FullScreen};
+    items[viewMode - 1]->trigger();
+    if (viewMode == 5) {
+        // What the acquisition would show while connected.
+        window.Lab_AffSignal->setText(QStringLiteral("-12.5"));
+        window.Lab_AffPosition->setText(QStringLiteral("127"));
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const char* const views[] = {"2d", "eh", "3d", "cartesian"};
+    const char* const views[] = {"2d", "eh", "3d", "cartesian", "fullscreen"};
     int viewMode = 1;
     if (argc == 3) {
         const auto named = std::find_if(std::begin(views), std::end(views), [&](const char* v) {
@@ -98,7 +94,7 @@ int main(int argc, char** argv) {
         viewMode = named == std::end(views) ? 0 : static_cast<int>(named - std::begin(views)) + 1;
     }
     if ((argc != 2 && argc != 3) || viewMode == 0) {
-        std::fprintf(stderr, "usage: %s <output.png> [2d|eh|3d|cartesian]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <output.png> [2d|eh|3d|cartesian|fullscreen]\n", argv[0]);
         return 2;
     }
     QTemporaryDir home;
@@ -116,7 +112,6 @@ int main(int argc, char** argv) {
         ShowCursors(window);
     window.SelectAntenne(2);
     ShowView(window, viewMode);
-    window.AjusterTailleTab_Ant();
     window.RedrawGraph();
     QApplication::processEvents();
 
