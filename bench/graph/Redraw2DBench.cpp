@@ -1,6 +1,8 @@
 // Time of one complete 2D redraw of the main window's graph with all 56 folder
-// planes shown, at the normal (380) and the large-fonts (476) size. A run
-// redraws everything on every 100 ms acquisition tick.
+// planes shown, at the normal (380) and the large-fonts (476) size, and with
+// one plane holding levels of +-1e30, +-inf and NaN dB (as a damaged file may),
+// which should cost about the same as the others. A run redraws everything on
+// every 100 ms acquisition tick.
 #include "graph/Tkwgant.h"
 #include "main/Main.h"
 #include "platform/ProgramFolder.h"
@@ -11,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -32,6 +35,18 @@ void ShowAllFolderPlanes(TFrm_Main& window) {
     }
 }
 
+// Plane 1 of folder 1 as a damaged file may hold it: every tenth degree a
+// level far beyond the picture or no number at all.
+void DamageOnePlane(TFrm_Main& window) {
+    const float extremes[] = {1e30f, -1e30f, std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::quiet_NaN()};
+    float* data = window.Slots[2]->Plans[1].Data;
+    for (int a = 0; a < AngleCount; a += 10)
+        data[a] = extremes[(a / 10) % 5];
+}
+
+// range(0): the graph's size; range(1): 1 when one plane holds extreme levels.
 void Redraw2D(benchmark::State& state) {
     const int dpi = state.range(0) == 476 ? 120 : 96;
     QTemporaryDir folder;
@@ -39,6 +54,8 @@ void Redraw2D(benchmark::State& state) {
     SetScreenPixelsPerInch(dpi);
     TFrm_Main window;
     ShowAllFolderPlanes(window);
+    if (state.range(1) == 1)
+        DamageOnePlane(window);
     if (window.GraphAnt1->width() != state.range(0)) {
         state.SkipWithError("graph size differs from the layout asked for");
         return;
@@ -53,8 +70,10 @@ void Redraw2D(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(Redraw2D)
-    ->Arg(380)
-    ->Arg(476)
+    ->ArgNames({"size", "extreme"})
+    ->Args({380, 0})
+    ->Args({476, 0})
+    ->Args({380, 1})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -79,6 +79,8 @@ int PrintedBeamwidth(float halfPower1, float halfPower2) {
 }
 
 QString FormatOneDecimal(double value) {
+    if (!std::isfinite(value))
+        return QStringLiteral("-");
     return QLocale().toString(value, 'f', 1);
 }
 

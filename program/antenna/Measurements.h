@@ -24,7 +24,9 @@ int TableBeamwidth(float halfPower1, float halfPower2);
 // Beamwidth as the printed table shows it: ModRound(360, hp1 - hp2 + 360).
 int PrintedBeamwidth(float halfPower1, float halfPower2);
 
-// Fixed point with one decimal in the user's locale (90.0).
+// Fixed point with one decimal in the user's locale (90.0); "-" for a value
+// that is no finite number (a damaged file's level or maximum), as for a
+// beamwidth that cannot be shown.
 QString FormatOneDecimal(double value);
 // Data-table cell: "-" for 0 or 180 and more, else the width with one decimal.
 QString TableBeamwidthText(const TPlan& plan);

@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPolygonF>
 #include <QWidget>
 
 #include <cstdint>
@@ -51,7 +52,7 @@ public:
     OneBasedArray<TCursor*, 2> Cursors;
     bool Cancel3D = false;
     float LastDirectivity = 0.0f; // dB
-    int PageWidth = 0; // printer page width in device pixels, while PrintMode
+    int PageWidth = 0;            // printer page width in device pixels, while PrintMode
 
     TZeroAt ZeroAt() const { return zeroAt_; }
     // Stores the value and sets ZeroAngle; the caller redraws.
@@ -142,14 +143,15 @@ protected:
 private:
     void EndCanvas();
     // Point of whole screen angle i for a sample of level dB: the 360 corners of
-    // a polar trace.
-    QPoint TracePoint(int i, float level) const;
+    // a polar trace, unrounded (ThinLines.h).
+    QPointF TracePoint(int i, float level) const;
     // Pen of a trace: the printer's 4-pixel pen, or the screen pen of the
     // given width with the true-colour replacements.
     QPen TracePen(int screenWidth, TColor colour) const;
     // A trace through its corners. Thin traces on the off-screen image are
     // drawn straight into it; every other trace goes through the painter.
-    void DrawTrace(QPainter& canvas, const QPolygon& points, bool closed, const QPen& pen);
+    // Every trace is clipped to what the canvas shows before it is drawn.
+    void DrawTrace(QPainter& canvas, const QPolygonF& points, bool closed, const QPen& pen);
 
     TZeroAt zeroAt_ = cTop;
     TRotation rotation_ = cCounterClockwise;

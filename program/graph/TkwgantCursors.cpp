@@ -10,5 +10,8 @@ int TGraphAnt::HitCursor(float angle) const {
 }
 
 void TGraphAnt::DrawCursor(int index) {
+    // A cursor without a finite angle points nowhere.
+    if (!std::isfinite(Cursors[index]->Angle))
+        return;
     Cursors[index]->Draw(BitmapCanvas(), ZeroAngle, Radius, RotSign);
 }

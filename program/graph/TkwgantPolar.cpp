@@ -6,9 +6,11 @@
 #include "platform/ScreenFacts.h"
 
 #include <QPainter>
-#include <QPolygon>
+#include <QPolygonF>
+#include <QTransform>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -116,9 +118,13 @@ void TGraphAnt::DrawPolarGrid(QPainter& canvas) {
     }
 }
 
-QPoint TGraphAnt::TracePoint(int i, float level) const {
-    const double rho = (level * (1.0 / 30) + 1) * Radius;
-    return QPoint(Round(Trig().cos[i] * rho + CentreX), Round(Trig().sin[i] * rho + CentreY));
+QPointF TGraphAnt::TracePoint(int i, float level) const {
+    // An infinite level is drawn as the largest one: a ray out of the picture
+    // along its angle. A NaN level gives a NaN corner, a gap in the trace.
+    const double v = std::isinf(level) ? std::copysign(std::numeric_limits<float>::max(), level)
+                                       : static_cast<double>(level);
+    const double rho = (v * (1.0 / 30) + 1) * Radius;
+    return QPointF(Trig().cos[i] * rho + CentreX, Trig().sin[i] * rho + CentreY);
 }
 
 QPen TGraphAnt::TracePen(int screenWidth, TColor colour) const {
@@ -127,7 +133,23 @@ QPen TGraphAnt::TracePen(int screenWidth, TColor colour) const {
     return QPen(ToQColor(PaletteDisplay() ? colour : TrueColourTrace(colour)), screenWidth);
 }
 
-void TGraphAnt::DrawTrace(QPainter& canvas, const QPolygon& points, bool closed, const QPen& pen) {
+namespace {
+
+// The part of the painter's plane its device shows, grown by margin on every
+// side; an invalid box when the painter shows nothing.
+QRectF VisibleBox(const QPainter& canvas, double margin) {
+    const QPaintDevice* device = canvas.device();
+    bool invertible = false;
+    const QTransform back = canvas.combinedTransform().inverted(&invertible);
+    if (!device || !invertible)
+        return QRectF();
+    return back.mapRect(QRectF(0, 0, device->width(), device->height()))
+        .adjusted(-margin, -margin, margin, margin);
+}
+
+} // namespace
+
+void TGraphAnt::DrawTrace(QPainter& canvas, const QPolygonF& points, bool closed, const QPen& pen) {
     const bool thinOnBitmap = pen.width() == 1 && canvas.device() == &Bitmap &&
                               Bitmap.format() == QImage::Format_RGB32 &&
                               canvas.transform().isIdentity() && !canvas.hasClipping();
@@ -137,17 +159,25 @@ void TGraphAnt::DrawTrace(QPainter& canvas, const QPolygon& points, bool closed,
         DrawThinPolyline(Bitmap, points, closed, pen.color().rgb());
         return;
     }
+    // Cut where the device ends, beyond the pen's reach, so that the ends and
+    // joins made by the cut never show.
+    const QRectF box = VisibleBox(canvas, pen.widthF() + 2);
+    if (!box.isValid())
+        return;
+    const ClippedPolyline visible = ClipPolyline(points, closed, box);
     canvas.setBrush(Qt::NoBrush);
     canvas.setPen(pen);
-    if (closed)
-        canvas.drawPolygon(points);
-    else
-        canvas.drawPolyline(points);
+    if (visible.closedWhole) {
+        canvas.drawPolygon(visible.pieces.first());
+        return;
+    }
+    for (const QPolygon& piece : visible.pieces)
+        canvas.drawPolyline(piece);
 }
 
 void TGraphAnt::DrawPolarPattern(QPainter& canvas, const float* samples, int penWidth,
                                  TColor colour) {
-    QPolygon outline(360);
+    QPolygonF outline(360);
     for (int i = 0; i < 360; ++i)
         outline[i] = TracePoint(i, samples[PatternAngleAtScreen(RotSign, ZeroAngle, i)]);
     DrawTrace(canvas, outline, true, TracePen(penWidth, colour));
@@ -158,7 +188,7 @@ void TGraphAnt::DrawPolarArc(QPainter& canvas, const float* samples, int from, i
     // Walk the screen angles from the one after "from" up to, not including, "to".
     int p = (ScreenAngle(RotSign, ZeroAngle, from) + RotSign + 360) % 360;
     const int e = ScreenAngle(RotSign, ZeroAngle, to);
-    QPolygon arc;
+    QPolygonF arc;
     for (; p != e; p = (p + RotSign + 360) % 360)
         arc << TracePoint(p, samples[PatternAngleAtScreen(RotSign, ZeroAngle, p)]);
     if (arc.size() > 1)
@@ -166,6 +196,8 @@ void TGraphAnt::DrawPolarArc(QPainter& canvas, const float* samples, int from, i
 }
 
 void TGraphAnt::DrawNeedle(TColor colour, float angle) {
+    if (!std::isfinite(angle))
+        return;
     QPainter& canvas = BitmapCanvas();
     canvas.setPen(QPen(ToQColor(colour == 0x8080FF ? 0xA099F0 : colour), 1));
     const double a = Radians(ScreenAngle(RotSign, ZeroAngle, angle));
@@ -174,6 +206,10 @@ void TGraphAnt::DrawNeedle(TColor colour, float angle) {
 }
 
 void TGraphAnt::SetMarker(float angle) {
+    if (!std::isfinite(angle)) {
+        ClearMarker();
+        return;
+    }
     const double a = Radians(ScreenAngle(RotSign, ZeroAngle, angle));
     MarkerX = Round(std::cos(a) * (Radius + 5) + CentreX);
     MarkerY = Round(std::sin(a) * (Radius + 5) + CentreY);

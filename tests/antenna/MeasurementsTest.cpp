@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 // A plane whose levels are all -20 dB except the given ones.
@@ -151,4 +153,11 @@ TEST_F(MeasurementsTest, DropsAreComparedWithThreeDecibelsBeforeRounding) {
             EXPECT_EQ(p.HalfPower2, -7.0f) << c.deepest;
         }
     }
+}
+
+TEST_F(MeasurementsTest, OneDecimalTextShowsADashForWhatIsNoFiniteNumber) {
+    EXPECT_EQ(FormatOneDecimal(-3.5), "-3.5");
+    EXPECT_EQ(FormatOneDecimal(1e30), "1000000000000000019884624838656.0");
+    for (const double v : {std::nan(""), HUGE_VAL, -HUGE_VAL})
+        EXPECT_EQ(FormatOneDecimal(v), "-") << v;
 }

@@ -1,9 +1,12 @@
 #include "GraphPicture.h"
 
+#include "graph/ThinLines.h"
+
 #include <QPainter>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -166,4 +169,104 @@ TEST(GraphTrace, NeedleAndMarkerAtPatternAngles) {
     p.graph.DrawMarker();
     p.graph.Paint();
     EXPECT_EQ(p.Pixel(190, 1), Teal);
+}
+
+// A level far out of the scale (a damaged or edited file) sends the trace out
+// of the picture along its angle, and a NaN leaves a gap; either way the rest
+// of the trace is drawn and the redraw stays as quick as any other.
+TEST(GraphTrace, LevelsBeyondAnyPixelAreClippedAndNaNLeavesAGap) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float level; // at pattern angle 90, on the left
+        int edge;    // the picture's column the trace runs out through; -1 none
+    };
+    const Case cases[] = {
+        {1e30f, 0},
+        {inf, 0},
+        {-1e30f, 379},
+        {-inf, 379},
+        {std::numeric_limits<float>::quiet_NaN(), -1},
+    };
+    enum Path { Outline, SelectedOutline, LiveArc };
+    const QColor red(Qt::red);
+    for (const Case& c : cases) {
+        for (const Path path : {Outline, SelectedOutline, LiveArc}) {
+            SCOPED_TRACE(testing::Message() << c.level << " path " << path);
+            GraphPicture p;
+            p.graph.ClearView();
+            std::vector<float> data = Constant(-15);
+            data[90] = c.level;
+            QPainter& canvas = p.graph.BitmapCanvas();
+            if (path == LiveArc)
+                p.graph.DrawPolarArc(canvas, data.data(), 0, 180, clRed);
+            else
+                p.graph.DrawPolarPattern(canvas, data.data(), path == Outline ? 1 : 2, clRed);
+            p.graph.Paint();
+
+            EXPECT_EQ(p.Pixel(TraceCorner(45, -15)), red) << "the rest of the trace";
+            EXPECT_EQ(p.Pixel(TraceCorner(135, -15)), red) << "the rest of the trace";
+            const auto redInColumn = [&](int x) {
+                return ColumnCount(p.graph.Bitmap, x, 180, 200, red);
+            };
+            if (c.edge >= 0) {
+                EXPECT_GT(redInColumn(c.edge), 0) << "runs out along its angle";
+                EXPECT_EQ(redInColumn(379 - c.edge), 0);
+            } else {
+                EXPECT_EQ(p.Pixel(TraceCorner(90, -15)), Teal) << "a gap";
+                EXPECT_EQ(redInColumn(0) + redInColumn(379) +
+                              ColumnCount(p.graph.Bitmap, 0, 0, 10, red),
+                          0);
+            }
+        }
+    }
+}
+
+TEST(GraphTrace, NoNeedleCursorOrMarkerAtAnAngleThatIsNoNumber) {
+    GraphPicture p;
+    p.graph.ClearView();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    p.graph.DrawNeedle(clRed, nan);
+    p.graph.Cursors[1]->SetAngle(nan);
+    p.graph.DrawCursor(1);
+    p.graph.SetMarker(90.0f);
+    p.graph.SetMarker(nan);
+    EXPECT_FALSE(p.graph.MarkerShown);
+    p.graph.DrawMarker();
+    p.graph.Paint();
+    const QImage& b = p.graph.Bitmap;
+    const QRgb teal = Teal.rgb();
+    EXPECT_TRUE(std::all_of(reinterpret_cast<const QRgb*>(b.constBits()),
+                            reinterpret_cast<const QRgb*>(b.constBits()) + b.width() * b.height(),
+                            [teal](QRgb px) { return px == teal; }));
+}
+
+TEST(ThinLines, ClipKeepsTheEndOnThePictureAndCutsTheOtherAtTheEdge) {
+    const QRectF box(0, 0, 379, 379);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        QPointF a, b;
+        bool shown;
+        QPointF clippedA, clippedB;
+    };
+    const Case cases[] = {
+        {{98, 188}, {150, 20}, true, {98, 188}, {150, 20}},
+        // A corner of a 1e30 dB level: far beyond a double's resolution of
+        // the picture, whichever end it is.
+        {{98, 188}, {6.1e30, -7.5e14}, true, {98, 188}, {379, 188}},
+        {{6.1e30, -7.5e14}, {98, 192}, true, {379, 192}, {98, 192}},
+        {{-1e30, 190}, {1e30, 190}, true, {0, 190}, {379, 190}},
+        {{-10, -10}, {400, -5}, false, {}, {}},
+        {{98, 188}, {nan, nan}, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        QPointF a = c.a;
+        QPointF b = c.b;
+        ASSERT_EQ(ClipSegment(a, b, box), c.shown) << c.a.x() << "," << c.a.y();
+        if (!c.shown)
+            continue;
+        EXPECT_NEAR(a.x(), c.clippedA.x(), 1e-6);
+        EXPECT_NEAR(a.y(), c.clippedA.y(), 1e-6);
+        EXPECT_NEAR(b.x(), c.clippedB.x(), 1e-6);
+        EXPECT_NEAR(b.y(), c.clippedB.y(), 1e-6);
+    }
 }
