@@ -8,6 +8,16 @@
 #include <QPagedPaintDevice>
 #include <QWidget>
 
+namespace {
+
+// White, the acquisition trace's colour on the teal screen, would not show on
+// white paper: such a trace prints black.
+TColor PaperColour(TColor colour) {
+    return colour == clWhite ? clBlack : colour;
+}
+
+} // namespace
+
 bool PrintableView(int viewMode) {
     return viewMode >= 1 && viewMode <= 4;
 }
@@ -130,7 +140,7 @@ void TPrintJob::DrawPrintedPolarGraph() {
                 continue;
             if (!Continue())
                 return;
-            graph_.DrawPolarPattern(canvas_, plan.Data, 1, plan.Color);
+            graph_.DrawPolarPattern(canvas_, plan.Data, 1, PaperColour(plan.Color));
         }
     }
 }
@@ -145,7 +155,7 @@ void TPrintJob::DrawPrintedCartesianGraph() {
                 continue;
             if (!Continue())
                 return;
-            graph_.DrawCartesianPattern(canvas_, plan.Data, plan.Color);
+            graph_.DrawCartesianPattern(canvas_, plan.Data, PaperColour(plan.Color));
         }
     }
 }

@@ -1,0 +1,138 @@
+#include "PdfTools.h"
+#include "PrintFixture.h"
+
+#include "graph/Tkwgant.h"
+#include "print/Cancprn.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(PrintFixture, CancelAbandonsTheDocumentAndLeavesNoFile) {
+    TFrm_Main& w = Window();
+    KnownFolder();
+    TFrm_CancelPrn& cancel = *w.Printing->Frm_CancelPrn;
+    for (int view : {1, 2, 3, 4}) {
+        w.ViewMode = view;
+        bool pressed = false;
+        // The click comes while the job lets window messages run.
+        QTimer::singleShot(0, [&] {
+            EXPECT_TRUE(cancel.isVisible());
+            EXPECT_FALSE(w.isEnabled());
+            EXPECT_TRUE(w.Printing->Document.Open);
+            cancel.Btn_Cancel->click();
+            EXPECT_TRUE(w.Printing->Document.Aborted);
+            EXPECT_TRUE(w.GraphAnt1->Cancel3D);
+            pressed = true;
+        });
+        PrintToPdf(QStringLiteral("cancelled.pdf"));
+        EXPECT_TRUE(pressed) << view;
+        EXPECT_EQ(OutputFiles(), QStringList()) << "view " << view;
+        // The closing steps ran all the same, without a message.
+        EXPECT_TRUE(w.isEnabled());
+        EXPECT_FALSE(cancel.isVisible());
+        EXPECT_FALSE(w.Printing->Document.Open);
+        EXPECT_FALSE(w.GraphAnt1->PrintMode);
+        EXPECT_FALSE(w.GraphAnt1->Cancel3D);
+        EXPECT_EQ(w.GraphAnt1->Radius, 184.0f);
+        EXPECT_TRUE(asked.empty());
+    }
+
+    // A file printed before stays byte for byte what it was.
+    w.ViewMode = 1;
+    const QString kept = PrintToPdf(QStringLiteral("kept.pdf"));
+    const QByteArray before = Contents(kept);
+    ASSERT_FALSE(before.isEmpty());
+    PageSettings.PrintTitle = QStringLiteral("another title");
+    QTimer::singleShot(0, [&] { cancel.Btn_Cancel->click(); });
+    PrintToPdf(QStringLiteral("kept.pdf"));
+    EXPECT_EQ(Contents(kept), before);
+    EXPECT_EQ(OutputFiles(), QStringList({"kept.pdf"}));
+}
+
+TEST_F(PrintFixture, TheCancelWindowSpeaksTheLanguageAndOnlyClosesAfterTheDocument) {
+    TFrm_Main& w = Window();
+    TFrm_CancelPrn& cancel = *w.Printing->Frm_CancelPrn;
+    LanguageOffset = 2000;
+    cancel.show();
+    EXPECT_EQ(cancel.windowTitle(), "Imprimir");
+    EXPECT_EQ(cancel.Lab_Printing->text(), "Imprimiendo...");
+    EXPECT_EQ(cancel.Btn_Cancel->text(), "Cancelar");
+    EXPECT_EQ(cancel.size(), QSize(250, 71));
+    EXPECT_TRUE(cancel.Btn_Cancel->isDefault());
+    EXPECT_TRUE(cancel.windowFlags() & Qt::WindowStaysOnTopHint);
+    // No document is open: Cancel only closes the window.
+    cancel.Btn_Cancel->click();
+    EXPECT_FALSE(cancel.isVisible());
+    EXPECT_FALSE(w.Printing->Document.Aborted);
+    EXPECT_FALSE(w.GraphAnt1->Cancel3D);
+}
+
+TEST_F(PrintFixture, AFileThatCannotBeWrittenIsToldAndTheJobStillCloses) {
+    TFrm_Main& w = Window();
+    KnownFolder();
+    const QString path = PrintToPdf(QStringLiteral("no such folder/out.pdf"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], path + Text(261));
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_FALSE(w.Printing->Frm_CancelPrn->isVisible());
+    EXPECT_FALSE(w.GraphAnt1->PrintMode);
+    EXPECT_EQ(OutputFiles(), QStringList());
+}
+
+TEST_F(PrintFixture, ThePdfCommandProposesTheFolderNameAndCancelPrintsNothing) {
+    TFrm_Main& w = Window();
+    KnownFolder();
+    FileDialogRequest seen;
+    SetFileDialogHook([&](FileDialogRequest& request) {
+        seen = request;
+        return QString();
+    });
+    w.Mnu_PrintPdf->trigger();
+    EXPECT_TRUE(seen.save);
+    EXPECT_EQ(seen.title, "Print to PDF File");
+    EXPECT_EQ(seen.fileName, "horn.pdf");
+    EXPECT_EQ(seen.defaultSuffix, "pdf");
+    EXPECT_EQ(QtFileFilter(seen.filter), "PDF(*.pdf) (*.pdf);;All(*.*) (*)");
+    EXPECT_FALSE(w.Printing->Frm_CancelPrn->isVisible());
+    EXPECT_EQ(OutputFiles(), QStringList());
+}
+
+TEST_F(PrintFixture, ThePrintDialogsPrintToFileWritesTheDocument) {
+    TFrm_Main& w = Window();
+    KnownFolder();
+    const QString path = OutputFile(QStringLiteral("from-dialog.pdf"));
+    QPrinter& printer = w.Printing->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+
+    // Cancelling the print dialog prints nothing.
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->reject();
+    });
+    w.SBtn_Print->click();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(w.GraphAnt1->testAttribute(Qt::WA_SetCursor));
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->accept();
+    });
+    w.Mnu_Print->trigger();
+    EXPECT_EQ(PdfPageCount(path), 2);
+    EXPECT_TRUE(PdfPageText(path, 2).contains(QStringLiteral("horn.ant")));
+}
