@@ -3,9 +3,11 @@
 
 #include "graph/Tkwgant.h"
 #include "print/Cancprn.h"
+#include "print/Pageset.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QToolButton>
@@ -135,4 +137,38 @@ TEST_F(PrintFixture, ThePrintDialogsPrintToFileWritesTheDocument) {
     w.Mnu_Print->trigger();
     EXPECT_EQ(PdfPageCount(path), 2);
     EXPECT_TRUE(PdfPageText(path, 2).contains(QStringLiteral("horn.ant")));
+}
+
+TEST_F(PrintFixture, PrintSetupSetsUpThePrinterThePrintoutFollows) {
+    TFrm_Main& w = Window();
+    QPrinter& printer = w.Printing->Printer();
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->printer(), &printer);
+        dialog->reject();
+    });
+    w.Mnu_PrintSetup->trigger();
+
+    // What the setup leaves on the printer shapes the PDF file too.
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const QString pdf = PrintToPdf(QStringLiteral("letter.pdf"));
+    const QImage page = PdfPageImage(pdf, 1, 10);
+    EXPECT_EQ(page.size(), QSize(110, 85));
+}
+
+TEST_F(PrintFixture, PageSetupsHiddenPrintButtonRunsThePrintCommand) {
+    TFrm_Main& w = Window();
+    bool printDialog = false;
+    WithDialog<TFrm_PageSet>(w.Mnu_PSet, [&](TFrm_PageSet& d) {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            printDialog = dialog != nullptr;
+            if (dialog)
+                dialog->reject();
+        });
+        d.Btn_Print->click();
+    });
+    EXPECT_TRUE(printDialog);
 }
