@@ -86,7 +86,7 @@ TFrm_PageSet::TFrm_PageSet(QWidget* parent)
 
     connect(Memo_Titre, &QPlainTextEdit::textChanged, this, &TFrm_PageSet::LimitTitle);
     connect(Btn_OK, &QPushButton::clicked, this, &TFrm_PageSet::Btn_OKClick);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Btn_Cancel, &QPushButton::clicked, this, &TFrm_PageSet::Btn_CancelClick);
     connect(Btn_Print, &QPushButton::clicked, this, &TFrm_PageSet::Btn_PrintClick);
 }
 
@@ -139,6 +139,10 @@ void TFrm_PageSet::Btn_OKClick() {
     if (!TakeScale(Cmb_DegDiv, PageSettings.PrintDegPerDiv))
         return;
     accept();
+}
+
+void TFrm_PageSet::Btn_CancelClick() {
+    reject();
 }
 
 void TFrm_PageSet::Btn_PrintClick() {

@@ -41,6 +41,8 @@ public:
     // the conversion error and the dialog stays open, the fields before it
     // already taken.
     void Btn_OKClick();
+    // Closes the dialog; nothing changes.
+    void Btn_CancelClick();
     void Btn_PrintClick();
 
 protected:

@@ -64,8 +64,11 @@ TPrinting::TPrinting(TPrintHost& host)
 TPrinting::~TPrinting() = default;
 
 QPrinter& TPrinting::Printer() {
-    if (!printer_)
+    if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The name of the print job, and of its file when it goes to one.
+        printer_->setDocName(QStringLiteral("ORBITSCAN"));
+    }
     return *printer_;
 }
 
