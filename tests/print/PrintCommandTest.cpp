@@ -5,6 +5,7 @@
 #include "print/Cancprn.h"
 #include "print/Pageset.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPageSetupDialog>
@@ -61,6 +62,66 @@ TEST_F(PrintFixture, CancelAbandonsTheDocumentAndLeavesNoFile) {
     PrintToPdf(QStringLiteral("kept.pdf"));
     EXPECT_EQ(Contents(kept), before);
     EXPECT_EQ(OutputFiles(), QStringList({"kept.pdf"}));
+}
+
+namespace {
+
+// Presses Cancel in the print-cancel window at the second time the graph
+// control paints while a document is open: the first paint comes from the
+// window being disabled, the second from the 3D drawing showing its first
+// face. Counts the paints that follow the cancel.
+class CancelOnGraphPaint : public QObject {
+public:
+    explicit CancelOnGraphPaint(TFrm_Main& w) : w_(w) { w_.GraphAnt1->installEventFilter(this); }
+    ~CancelOnGraphPaint() override { w_.GraphAnt1->removeEventFilter(this); }
+    bool pressed = false;
+    int paintsAfter = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !w_.Printing->Document.Open)
+            return false;
+        if (pressed)
+            ++paintsAfter;
+        else if (++paints_ == 2) {
+            pressed = true;
+            w_.Printing->Frm_CancelPrn->Btn_Cancel->click();
+        }
+        return false;
+    }
+
+private:
+    TFrm_Main& w_;
+    int paints_ = 0;
+};
+
+} // namespace
+
+TEST_F(PrintFixture, CancelDuringThe3DDrawingStopsItAndLeavesNoFile) {
+    TFrm_Main& w = Window();
+    KnownFolder();
+    w.ViewMode = 3;
+    w.GraphAnt1->Step3D = 5;
+    w.GraphAnt1->LastDirectivity = 1.5f;
+    {
+        CancelOnGraphPaint cancel(w);
+        // Paints left from the window's creation go first.
+        QCoreApplication::processEvents();
+        PrintToPdf(QStringLiteral("3d.pdf"));
+        ASSERT_TRUE(cancel.pressed);
+        // The drawing went on to its end, which paints once more: the cancel
+        // came while it ran.
+        EXPECT_EQ(cancel.paintsAfter, 1);
+    }
+    EXPECT_EQ(OutputFiles(), QStringList());
+    // The abandoned drawing kept the directivity shown before.
+    EXPECT_EQ(w.GraphAnt1->LastDirectivity, 1.5f);
+    EXPECT_FALSE(w.GraphAnt1->Cancel3D);
+    EXPECT_TRUE(w.isEnabled());
+
+    // Printed to the end, the same view gives its one page.
+    EXPECT_EQ(PdfPageCount(PrintToPdf(QStringLiteral("3d.pdf"))), 1);
+    EXPECT_NE(w.GraphAnt1->LastDirectivity, 1.5f);
 }
 
 TEST_F(PrintFixture, TheCancelWindowSpeaksTheLanguageAndOnlyClosesAfterTheDocument) {
