@@ -345,6 +345,9 @@ void TFrm_Main::ConnectAcquisitionCommands() {
         {SBtn_Att_p, TAttenuationStep::UpOne},
         {Sbtn_Att_pp, TAttenuationStep::UpTen},
     };
-    for (const auto& [button, step] : steps)
-        connect(button, &QToolButton::clicked, this, [this, step] { AttenuationClick(step); });
+    // No structured binding here: clang 14 cannot capture one in a lambda.
+    for (const auto& entry : steps) {
+        const TAttenuationStep step = entry.second;
+        connect(entry.first, &QToolButton::clicked, this, [this, step] { AttenuationClick(step); });
+    }
 }
