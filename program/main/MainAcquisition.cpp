@@ -135,6 +135,12 @@ void TFrm_Main::Timer_AffichageTimer() {
         SetTimerInterval(0);
         return;
     }
+    // A print job lets window messages run while the graph control draws in
+    // print geometry: a reading then could redraw the screen picture with it,
+    // or ask about a communication failure in the middle of the job. The
+    // next tick reads (no run is under way: printing is an idle command).
+    if (GraphAnt1->PrintMode)
+        return;
     AcquisitionTick();
     if (Connected) {
         Lab_AffSignal->setText(FormatOneDecimal(Acquisition.ShownLevel));

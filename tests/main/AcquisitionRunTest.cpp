@@ -3,6 +3,7 @@
 #include "antenna/Measurements.h"
 #include "connect/Connect.h"
 #include "connect/ConnectionHost.h"
+#include "graph/Tkwgant.h"
 #include "main/Inf.h"
 #include "main/Store.h"
 #include "main/TabControl.h"
@@ -182,4 +183,24 @@ TEST_F(MainWindowFixture, CloseWhileConnectedStopsTheTimerBeforeFreeingTheSlots)
     EXPECT_FALSE(Connected);
     EXPECT_FALSE(w.Timer_Affichage->isActive());
     QTest::qWait(2100); // a tick that still ran would read into freed slots
+}
+
+// While a print job draws, the display timer's tick does not read the module:
+// a reading would redraw the screen picture with the print geometry, and a
+// failure would ask its question in the middle of the job.
+TEST_F(MainWindowFixture, TheDisplayTimerDoesNotReadWhileAPrintJobDraws) {
+    SimulatedBench bench;
+    SetProgramFolder(qEnvironmentVariable("ORBITSCAN_BIN_DIR"));
+    TFrm_Main& w = Window();
+    ASSERT_TRUE(ConnectNow(w));
+    w.Timer_Affichage->stop();
+    w.Lab_AffPosition->clear();
+
+    w.GraphAnt1->PrintMode = true;
+    w.Timer_AffichageTimer();
+    EXPECT_TRUE(w.Lab_AffPosition->text().isEmpty());
+    w.GraphAnt1->PrintMode = false;
+    w.Timer_AffichageTimer();
+    EXPECT_FALSE(w.Lab_AffPosition->text().isEmpty());
+    EXPECT_TRUE(asked.empty());
 }
