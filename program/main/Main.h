@@ -41,6 +41,7 @@ class TFrm_PopUpChooseColor;
 class THelpWindow;
 class TFrm_SetMax;
 class TFrm_About;
+class TFrm_Metrics;
 class TPrinting;
 
 // Window class by which a second start finds the running program.
@@ -94,6 +95,7 @@ public:
         *Mnu_Store;
     QMenu* Mnu_Options;
     QAction *Mnu_SetMax, *Mnu_Set3dB, *Mnu_Preferences, *Mnu_CommPort, *mnu_ChooseColor;
+    QAction* Mnu_Metrics;
     QMenu* Mnu_Help;
     QAction *Mnu_Contents, *Mnu_Search, *Mnu_About;
     QMenu* PMnu_Main;
@@ -377,6 +379,10 @@ public:
     // Their dialogs, created on first use and kept for the run.
     TFrm_SetMax* Frm_SetMax = nullptr;
     TFrm_About* Frm_About = nullptr;
+    // Pattern Metrics: the figures of the selected folder's planes, in a
+    // window that stays open beside the main one.
+    void Mnu_MetricsClick();
+    TFrm_Metrics* Frm_Metrics = nullptr;
 
     // --- Printing ---
     // Page setup, print setup, the print job and its PDF file; made with the window.

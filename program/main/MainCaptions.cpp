@@ -38,7 +38,7 @@ void TFrm_Main::RefreshMenuCaptions(int offset) {
         {Mnu_Preferences, 83}, {Mnu_CommPort, 84},    {mnu_ChooseColor, 85},
         {Mnu_Contents, 101},   {Mnu_Search, 102},     {Mnu_About, 103},
         {Mnu_Store2, 65},      {Mnu_Delete2, 25},     {Mnu_SetMax2, 81},
-        {Mnu_Color2, 26},      {Mnu_PrintPdf, 15},
+        {Mnu_Color2, 26},      {Mnu_PrintPdf, 15},    {Mnu_Metrics, 86},
     };
     for (const auto& i : items)
         i.item->setText(TextAt(offset, i.text));

@@ -1,0 +1,133 @@
+#include "Metrics.h"
+
+#include "Main.h"
+#include "antenna/Antenna.h"
+#include "antenna/PatternMetrics.h"
+#include "graph/IntegralDirectivity.h"
+#include "platform/NamedControl.h"
+#include "platform/ScreenFacts.h"
+#include "platform/Textes.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+// Text numbers of the rows: seven figures of each plane, then three
+// directivity estimates of an E/H folder.
+constexpr int RowTexts[] = {88, 89, 90, 91, 92, 93, 94, 95, 96, 97};
+constexpr int PlaneRows = 7;
+constexpr int RowCount = 10;
+
+QTableWidgetItem* Cell(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
+TFrm_Metrics::TFrm_Metrics(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Frm_Metrics"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(700, 300);
+    Grd_Metrics = NamedControl<QTableWidget>(this, QStringLiteral("Grd_Metrics"), 8, 8, 684, 248);
+    Grd_Metrics->setRowCount(RowCount);
+    Grd_Metrics->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grd_Metrics->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Room for the longest row name of every language at large fonts, and
+    // beside it eight plane columns.
+    Grd_Metrics->verticalHeader()->setFixedWidth(250);
+    Grd_Metrics->horizontalHeader()->setDefaultSectionSize(52);
+    Btn_Copy = NamedControl<QPushButton>(this, QStringLiteral("Btn_Copy"), 536, 266, 75, 25);
+    Btn_Ok = NamedControl<QPushButton>(this, QStringLiteral("Btn_Ok"), 617, 266, 75, 25);
+    Btn_Ok->setDefault(true);
+    RefreshCaptions();
+
+    connect(Btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Btn_Copy, &QPushButton::clicked, this,
+            [this] { QApplication::clipboard()->setText(TabSeparatedText()); });
+}
+
+void TFrm_Metrics::RefreshCaptions() {
+    setWindowTitle(Text(87));
+    Btn_Copy->setText(Text(98));
+    Btn_Ok->setText(Text(148));
+    QStringList rows;
+    for (int text : RowTexts)
+        rows << Text(text);
+    Grd_Metrics->setVerticalHeaderLabels(rows);
+}
+
+void TFrm_Metrics::ShowFolder(const TAntenna* antenna, int slot) {
+    RefreshCaptions();
+    Grd_Metrics->clearSpans();
+    const int planes = antenna ? UsedPlaneCount(slot) : 0;
+    const bool eh = planes == 2;
+    Grd_Metrics->setColumnCount(planes);
+    QStringList headers;
+    for (int n = 1; n <= planes; ++n) {
+        headers << (eh ? QString(n == 1 ? QLatin1Char('E') : QLatin1Char('H'))
+                       : QString::number(n));
+        const PlaneMetrics m = MeasurePlane(antenna->Plans[n]);
+        const PatternFigure figures[PlaneRows] = {
+            m.halfPowerWidth,  m.tenDbWidth,  m.firstNullWidth, m.firstSideLobe,
+            m.highestSideLobe, m.frontToBack, m.frontToRear};
+        for (int row = 0; row < PlaneRows; ++row)
+            Grd_Metrics->setItem(row, n - 1, Cell(PatternFigureText(figures[row])));
+    }
+    Grd_Metrics->setHorizontalHeaderLabels(headers);
+    for (int row = PlaneRows; row < RowCount; ++row)
+        Grd_Metrics->setRowHidden(row, !eh);
+    if (eh) {
+        const TPlan& e = antenna->Plans[1];
+        const TPlan& h = antenna->Plans[2];
+        const PlaneMetrics me = MeasurePlane(e);
+        const PlaneMetrics mh = MeasurePlane(h);
+        const PatternFigure estimates[] = {
+            KrausDirectivity(me.halfPowerWidth, mh.halfPowerWidth),
+            TaiPereiraDirectivity(me.halfPowerWidth, mh.halfPowerWidth), IntegralDirectivity(e, h)};
+        for (int i = 0; i < 3; ++i) {
+            // A figure of the folder, not of one plane: one cell over both columns.
+            Grd_Metrics->setSpan(PlaneRows + i, 0, 1, 2);
+            Grd_Metrics->setItem(PlaneRows + i, 0, Cell(PatternFigureText(estimates[i])));
+        }
+    }
+}
+
+QString TFrm_Metrics::TabSeparatedText() const {
+    QStringList header{QString()};
+    for (int c = 0; c < Grd_Metrics->columnCount(); ++c)
+        header << Grd_Metrics->horizontalHeaderItem(c)->text();
+    QStringList lines{header.join(QLatin1Char('\t'))};
+    for (int row = 0; row < RowCount; ++row) {
+        if (Grd_Metrics->isRowHidden(row))
+            continue;
+        QStringList cells{Grd_Metrics->verticalHeaderItem(row)->text()};
+        const int columns = Grd_Metrics->columnSpan(row, 0) > 1 ? 1 : Grd_Metrics->columnCount();
+        for (int c = 0; c < columns; ++c) {
+            const QTableWidgetItem* item = Grd_Metrics->item(row, c);
+            cells << (item ? item->text() : QString());
+        }
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void TFrm_Metrics::showEvent(QShowEvent* event) {
+    CentreOnScreen(*this);
+    QDialog::showEvent(event);
+}
+
+void TFrm_Main::Mnu_MetricsClick() {
+    if (!Frm_Metrics)
+        Frm_Metrics = new TFrm_Metrics(this);
+    Frm_Metrics->ShowFolder(Slots[SelectedSlot], SelectedSlot);
+    Frm_Metrics->show();
+    Frm_Metrics->raise();
+}

@@ -1,0 +1,101 @@
+#include "../support/TextFit.h"
+#include "MainWindowFixture.h"
+
+#include "main/Metrics.h"
+#include "platform/Textes.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+// Peak 0 dB at centre falling 2 dB a degree to -20 dB, -40 dB straight
+// behind: -3 dB width 3, -10 dB width 10, front-to-back at least 30.
+void Lobe(TPlan& p, int centre) {
+    ClearPlan(p);
+    for (int d = 0; d < 360; ++d) {
+        const int distance = std::min(d, 360 - d);
+        p.Data[(centre + d) % 360] = distance == 180 ? -40.0f : std::max(-2.0f * distance, -20.0f);
+    }
+    p.Empty = false;
+    p.MSP = centre;
+}
+
+QString CellText(const TFrm_Metrics& m, int row, int column) {
+    const QTableWidgetItem* item = m.Grd_Metrics->item(row, column);
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+TEST_F(MainWindowFixture, PatternMetricsShowTheSelectedFolderAndCopyAsTabSeparatedText) {
+    QLocale::setDefault(QLocale::c());
+    TFrm_Main& w = Window();
+    Lobe(w.Slots[2]->Plans[1], 350);
+    Lobe(w.Slots[2]->Plans[2], 10);
+    w.SelectedSlot = 2;
+    w.Mnu_Metrics->trigger();
+    ASSERT_NE(w.Frm_Metrics, nullptr);
+    const TFrm_Metrics& m = *w.Frm_Metrics;
+    EXPECT_TRUE(m.isVisible());
+    ASSERT_EQ(m.Grd_Metrics->columnCount(), 2);
+    EXPECT_EQ(m.Grd_Metrics->horizontalHeaderItem(0)->text(), "E");
+    for (int c = 0; c < 2; ++c) {
+        EXPECT_EQ(CellText(m, 0, c), "3.0");
+        EXPECT_EQ(CellText(m, 1, c), "10.0");
+        EXPECT_EQ(CellText(m, 5, c), "> 30.0");
+    }
+    // 41253 / 9 and 72815 / 18 in dB; the integral rests on the -40 dB level.
+    EXPECT_EQ(CellText(m, 7, 0), "36.6");
+    EXPECT_EQ(CellText(m, 8, 0), "36.1");
+    EXPECT_TRUE(CellText(m, 9, 0).startsWith("> "));
+
+    QGuiApplication::clipboard()->clear();
+    m.Btn_Copy->click();
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(lines.size(), 12); // headers, 10 rows, the final line break
+    EXPECT_EQ(lines[0], "\tE\tH");
+    EXPECT_EQ(lines[1], Text(88) + "\t3.0\t3.0");
+    EXPECT_EQ(lines[8], Text(95) + "\t36.6");
+    EXPECT_EQ(lines[11], "");
+
+    // A phased-array folder of cleared planes: eight columns of "-", no
+    // directivity of a folder.
+    w.SelectedSlot = 6;
+    w.Mnu_Metrics->trigger();
+    ASSERT_EQ(m.Grd_Metrics->columnCount(), 8);
+    EXPECT_EQ(m.Grd_Metrics->horizontalHeaderItem(7)->text(), "8");
+    EXPECT_EQ(CellText(m, 3, 7), "-");
+    EXPECT_TRUE(m.Grd_Metrics->isRowHidden(7));
+    EXPECT_EQ(m.TabSeparatedText().count('\n'), 8);
+}
+
+TEST_F(MainWindowFixture, PatternMetricsCaptionsFitInEveryLanguage) {
+    for (const int dpi : {96, 120}) {
+        SetScreenPixelsPerInch(dpi);
+        window.reset();
+        TFrm_Main& w = Window();
+        const Measure measure(dpi);
+        for (int offset = 0; offset <= 4000; offset += 1000) {
+            LanguageOffset = offset;
+            w.RefreshMainCaptions(offset);
+            EXPECT_TRUE(w.Mnu_Metrics->text().contains('&')) << offset;
+            w.Mnu_Metrics->trigger();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(Clipped(*w.Frm_Metrics, measure).join('\n').toStdString(), "")
+                << dpi << " dpi, language " << offset;
+            // The row names are whole, never elided, and the table shows them.
+            const QHeaderView* rows = w.Frm_Metrics->Grd_Metrics->verticalHeader();
+            for (int r = 0; r < 10; ++r) {
+                const QString name = Text(88 + r);
+                EXPECT_LE(measure.Text(rows, name).width() + 8, rows->width())
+                    << name.toStdString();
+            }
+            EXPECT_LT(rows->width(), w.Frm_Metrics->Grd_Metrics->width() / 2);
+        }
+    }
+    LanguageOffset = 0;
+}
