@@ -5,8 +5,9 @@
 #include "platform/MessageBox.h"
 #include "platform/NamedControl.h"
 #include "platform/ProgramFolder.h"
-#include "settings/IniFile.h"
+#include "platform/ShowEvents.h"
 #include "platform/Textes.h"
+#include "settings/IniFile.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTabBar>
 
 namespace {
@@ -170,8 +170,7 @@ void TFrm_Inf::TextEdited(QString TSlotCopy::*field, const QString& text) {
 }
 
 void TFrm_Inf::showEvent(QShowEvent* event) {
-    // Un-minimising shows the window again without opening the dialog anew.
-    if (!event->spontaneous())
+    if (IsRealShow(event))
         FormShow();
     QDialog::showEvent(event);
 }

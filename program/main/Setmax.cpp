@@ -1,11 +1,12 @@
 #include "Setmax.h"
 
 #include "Main.h"
-#include "platform/Rounding.h"
 #include "graph/Tkwgant.h"
 #include "platform/MessageBox.h"
 #include "platform/NamedControl.h"
+#include "platform/Rounding.h"
 #include "platform/ScreenFacts.h"
+#include "platform/ShowEvents.h"
 #include "platform/Textes.h"
 
 #include <QGroupBox>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include <algorithm>
 #include <iterator>
@@ -107,8 +107,7 @@ TFrm_SetMax::TFrm_SetMax(TFrm_Main& main) : QDialog(&main), main_(main) {
 }
 
 void TFrm_SetMax::showEvent(QShowEvent* event) {
-    // Un-minimising shows the window again without opening the dialog anew.
-    if (!event->spontaneous())
+    if (IsRealShow(event))
         FormShow();
     QDialog::showEvent(event);
 }

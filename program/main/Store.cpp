@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "antenna/Antenna.h"
 #include "platform/MessageBox.h"
+#include "platform/ShowEvents.h"
 #include "platform/Textes.h"
 
 #include <QButtonGroup>
@@ -14,7 +15,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 
 namespace {
 
@@ -97,8 +97,7 @@ QRadioButton* TFrm_Store::Place(int slot, int plane) const {
 }
 
 void TFrm_Store::showEvent(QShowEvent* event) {
-    // Un-minimising shows the window again without opening the dialog anew.
-    if (!event->spontaneous())
+    if (IsRealShow(event))
         FormShow();
     QDialog::showEvent(event);
 }
