@@ -1,0 +1,214 @@
+#include "ExchangeFormats.h"
+
+#include "AntennaFile.h"
+#include "AntennaText.h"
+#include "AtomicFile.h"
+#include "ExchangeText.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+const QString LineBreak = QStringLiteral("\r\n");
+
+// Planes of the columns: E and H for a two-plane antenna, 1..8 for any other.
+QStringList ColumnLabels(const TAntenna& antenna) {
+    if (antenna.EHPlanes)
+        return {QStringLiteral("E"), QStringLiteral("H")};
+    QStringList labels;
+    for (int plane = 1; plane <= PlaneCount; ++plane)
+        labels << QString::number(plane);
+    return labels;
+}
+
+QString LevelCell(float level) {
+    if (std::isnan(level))
+        return QStringLiteral("nan");
+    if (std::isinf(level))
+        return level > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    return ShortestFloatText(level);
+}
+
+// A level cell: a finite number, or nan, inf, -inf, +inf in any case.
+std::optional<float> ParseLevel(QStringView cell) {
+    if (cell.compare(u"nan", Qt::CaseInsensitive) == 0)
+        return std::nanf("");
+    for (const auto& [text, value] :
+         {std::pair{u"inf", 1.0f}, std::pair{u"+inf", 1.0f}, std::pair{u"-inf", -1.0f}}) {
+        if (cell.compare(text, Qt::CaseInsensitive) == 0)
+            return value * INFINITY;
+    }
+    return ParsePointNumber(cell);
+}
+
+// The fields of one line, split at commas; blanks around a field and one pair
+// of double quotes around it go ("" inside quotes is a quote). Nothing when a
+// quoted field is not closed.
+std::optional<QStringList> SplitFields(const QString& line) {
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    bool wasQuoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted) {
+            if (c != u'"') {
+                field += c;
+            } else if (i + 1 < line.size() && line[i + 1] == u'"') {
+                field += c;
+                ++i;
+            } else {
+                quoted = false;
+            }
+        } else if (c == u',') {
+            fields << (wasQuoted ? field : field.trimmed());
+            field.clear();
+            wasQuoted = false;
+        } else if (wasQuoted) {
+            if (!c.isSpace())
+                return std::nullopt;
+        } else if (c == u'"' && field.trimmed().isEmpty()) {
+            field.clear();
+            quoted = wasQuoted = true;
+        } else {
+            field += c;
+        }
+    }
+    if (quoted)
+        return std::nullopt;
+    fields << (wasQuoted ? field : field.trimmed());
+    return fields;
+}
+
+// Plane named by a header label: E, H (any case) or 1..8; 0 for anything else.
+int PlaneOfLabel(const QString& label, bool& ehLabel) {
+    ehLabel = label.compare(u"E", Qt::CaseInsensitive) == 0 ||
+              label.compare(u"H", Qt::CaseInsensitive) == 0;
+    if (ehLabel)
+        return label.compare(u"E", Qt::CaseInsensitive) == 0 ? 1 : 2;
+    if (label.size() == 1 && label[0] >= u'1' && label[0] <= u'8')
+        return label[0].unicode() - u'0';
+    return 0;
+}
+
+// The planes of the header's columns after "Angle"; empty when the header is
+// not one of ours.
+std::vector<int> HeaderPlanes(const QStringList& header, bool& ehPlanes) {
+    if (header.size() < 2 || !header[0].startsWith(u"Angle", Qt::CaseInsensitive))
+        return {};
+    std::vector<int> planes;
+    bool seen[PlaneCount + 1] = {};
+    int ehCount = 0;
+    for (qsizetype i = 1; i < header.size(); ++i) {
+        bool eh = false;
+        const int plane = PlaneOfLabel(header[i], eh);
+        if (plane == 0 || seen[plane])
+            return {};
+        seen[plane] = true;
+        ehCount += eh;
+        planes.push_back(plane);
+    }
+    if (ehCount != 0 && ehCount != static_cast<int>(planes.size()))
+        return {};
+    ehPlanes = ehCount != 0;
+    return planes;
+}
+
+// Whole angle 0..359 written as plain digits.
+int ParseAngle(const QString& field) {
+    if (field.isEmpty() || field.size() > 3)
+        return -1;
+    for (QChar c : field) {
+        if (c < u'0' || c > u'9')
+            return -1;
+    }
+    const int angle = field.toInt();
+    return angle < AngleCount ? angle : -1;
+}
+
+int ReadCsvLines(const QStringList& lines, TAntenna& antenna) {
+    std::vector<QStringList> rows;
+    for (const QString& line : lines) {
+        if (line.trimmed().isEmpty())
+            continue;
+        std::optional<QStringList> fields = SplitFields(line);
+        if (!fields)
+            return FileFormatError;
+        rows.push_back(std::move(*fields));
+    }
+    if (rows.size() != static_cast<size_t>(AngleCount) + 1)
+        return FileFormatError;
+    bool ehPlanes = false;
+    const std::vector<int> planes = HeaderPlanes(rows[0], ehPlanes);
+    if (planes.empty())
+        return FileFormatError;
+
+    // Per column: 1 numbers, -1 empty cells, 0 not seen yet.
+    std::vector<int> columnKind(planes.size(), 0);
+    bool angleSeen[AngleCount] = {};
+    for (size_t r = 1; r < rows.size(); ++r) {
+        const QStringList& row = rows[r];
+        if (row.size() != static_cast<qsizetype>(planes.size()) + 1)
+            return FileFormatError;
+        const int angle = ParseAngle(row[0]);
+        if (angle < 0 || angleSeen[angle])
+            return FileFormatError;
+        angleSeen[angle] = true;
+        for (size_t c = 0; c < planes.size(); ++c) {
+            const QString& cell = row[static_cast<qsizetype>(c) + 1];
+            const int kind = cell.isEmpty() ? -1 : 1;
+            if (columnKind[c] != 0 && columnKind[c] != kind)
+                return FileFormatError;
+            columnKind[c] = kind;
+            if (kind < 0)
+                continue;
+            const std::optional<float> level = ParseLevel(cell);
+            if (!level)
+                return FileFormatError;
+            antenna.Plans[planes[c]].Data[angle] = *level;
+        }
+    }
+
+    antenna.EHPlanes = ehPlanes;
+    bool holdsPattern[PlaneCount + 1] = {};
+    for (size_t c = 0; c < planes.size(); ++c)
+        holdsPattern[planes[c]] = columnKind[c] > 0;
+    TakeReadPatterns(antenna, holdsPattern);
+    return FileOk;
+}
+
+} // namespace
+
+QStringList AntennaCsvLines(const TAntenna& antenna) {
+    const QStringList labels = ColumnLabels(antenna);
+    QStringList lines;
+    lines << QStringLiteral("Angle,") + labels.join(u',');
+    for (int angle = 0; angle < AngleCount; ++angle) {
+        QString row = QString::number(angle);
+        for (int column = 1; column <= labels.size(); ++column) {
+            const TPlan& plan = antenna.Plans[column];
+            row += u',';
+            if (!plan.Empty)
+                row += LevelCell(plan.Data[angle]);
+        }
+        lines << row;
+    }
+    return lines;
+}
+
+int ExportAntennaCsv(const TAntenna* antenna, const QString& fileName) {
+    if (!antenna)
+        return FileWriteFailed;
+    const QByteArray bytes = (AntennaCsvLines(*antenna).join(LineBreak) + LineBreak).toUtf8();
+    const bool written = WriteFileAtomically(
+        fileName, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+    return written ? FileOk : FileWriteFailed;
+}
+
+int ImportCsvStream(TAntenna& antenna, QIODevice& stream) {
+    if (!stream.isReadable())
+        return FileOtherFailure;
+    return ReadCsvLines(SplitTextLines(DecodeExchangeText(stream.readAll())), antenna);
+}
