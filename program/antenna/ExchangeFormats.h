@@ -65,3 +65,14 @@ bool MsiHoldsAntenna(const TAntenna& antenna);
 QStringList AntennaMsiLines(const TAntenna& antenna);
 int ExportAntennaMsi(const TAntenna* antenna, const QString& fileName);
 int ImportMsiStream(TAntenna& antenna, QIODevice& stream);
+
+// The exchange format a file name's extension names, in any case: ".csv"
+// CSV, ".msi" or ".pln" MSI Planet, anything else None.
+enum class ExchangeFormat { None, Csv, Msi };
+ExchangeFormat ExchangeFormatOfName(const QString& fileName);
+
+// Reads fileName in format into a record just reset for its slot, as the text
+// import does: FileName becomes fileName and Untitled stays, so a later Save
+// asks for an antenna file name. 0 read, 2 read error, 3 format error, 4 any
+// other failure (a file that cannot be opened among them).
+int ImportExchangeFile(TAntenna& antenna, const QString& fileName, ExchangeFormat format);

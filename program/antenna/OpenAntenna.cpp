@@ -1,6 +1,7 @@
 #include "OpenAntenna.h"
 
 #include "AntennaFile.h"
+#include "ExchangeFormats.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Textes.h"
@@ -35,13 +36,22 @@ bool IsTextFileName(const QString& fileName) {
     return fileName.right(3).compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
 }
 
+// The reader follows the name: text, an exchange format, else antenna data.
+int ReadByName(TAntenna& antenna, const QString& fileName) {
+    if (IsTextFileName(fileName))
+        return antenna.ImportText(fileName);
+    if (const ExchangeFormat format = ExchangeFormatOfName(fileName);
+        format != ExchangeFormat::None)
+        return ImportExchangeFile(antenna, fileName, format);
+    return antenna.LoadFromFile(fileName);
+}
+
 } // namespace
 
 int ReadAntennaForSlot(const QString& fileName, int slot, std::unique_ptr<TAntenna>& antenna) {
     antenna.reset(TAntenna::Create());
     antenna->Reset(nullptr, ProgramFile(QStringLiteral("Tempo.ant")), slot);
-    const int result =
-        IsTextFileName(fileName) ? antenna->ImportText(fileName) : antenna->LoadFromFile(fileName);
+    const int result = ReadByName(*antenna, fileName);
     if (result != FileOk)
         antenna.reset();
     return result;

@@ -12,7 +12,8 @@
 
 // Reads fileName into a new record reset for slot (so it has the slot's kind
 // and colours) and named Tempo.ant in the program's folder: as exported text
-// when the name ends in "txt" in any case, else as an antenna data file.
+// when the name ends in "txt" in any case, as CSV for ".csv" and as MSI Planet
+// for ".msi" or ".pln" (any case), else as an antenna data file.
 // Returns the reader's result; antenna holds the record only when it is 0.
 int ReadAntennaForSlot(const QString& fileName, int slot, std::unique_ptr<TAntenna>& antenna);
 

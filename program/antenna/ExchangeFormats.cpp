@@ -1,0 +1,25 @@
+#include "ExchangeFormats.h"
+
+#include "AntennaFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+ExchangeFormat ExchangeFormatOfName(const QString& fileName) {
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == u"csv")
+        return ExchangeFormat::Csv;
+    if (suffix == u"msi" || suffix == u"pln")
+        return ExchangeFormat::Msi;
+    return ExchangeFormat::None;
+}
+
+int ImportExchangeFile(TAntenna& antenna, const QString& fileName, ExchangeFormat format) {
+    antenna.FileName = fileName;
+    QFile file(fileName);
+    if (format == ExchangeFormat::None || !file.open(QIODevice::ReadOnly))
+        return FileOtherFailure;
+    const int result = format == ExchangeFormat::Csv ? ImportCsvStream(antenna, file)
+                                                     : ImportMsiStream(antenna, file);
+    return file.error() == QFileDevice::NoError ? result : FileReadError;
+}
