@@ -1,8 +1,10 @@
 #include "PatternFile.h"
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <strings.h>
 #include <vector>
@@ -23,17 +25,31 @@ std::vector<std::string> readLines(std::ifstream& in) {
     return lines;
 }
 
-// The level after "degree<tab>" in a row.
+// The level after "degree<tab>" in a row: the number at the start of its
+// column. The program writes numbers with its user's decimal separator, a
+// point or a comma, so both are read, whatever locale this process runs in. A
+// level that is no finite number is no level.
 std::optional<double> rowLevel(const std::string& row, int degree) {
     const std::string label = std::to_string(degree) + '\t';
     const auto at = row.find(label);
     if (at == std::string::npos) {
         return std::nullopt;
     }
-    const char* start = row.c_str() + at + label.size();
-    char* end = nullptr;
-    const double level = std::strtod(start, &end);
-    if (end == start) {
+    const auto start = at + label.size();
+    std::string column = row.substr(start, row.find('\t', start) - start);
+    std::replace(column.begin(), column.end(), ',', '.');
+    const char* first = column.c_str();
+    const char* const last = first + column.size();
+    while (first != last && *first == ' ') {
+        ++first;
+    }
+    // from_chars takes a minus sign but no plus sign.
+    if (first != last && *first == '+' && (first + 1 == last || first[1] != '-')) {
+        ++first;
+    }
+    double level = 0;
+    const auto [end, error] = std::from_chars(first, last, level);
+    if (error != std::errc() || end == first || !std::isfinite(level)) {
         return std::nullopt;
     }
     return level;
