@@ -27,7 +27,6 @@ namespace {
 
 // Order of the zero-position list: Left, Right, Bottom, Top.
 constexpr TZeroAt ZeroPositions[] = {cLeft, cRight, cBottom, cTop};
-constexpr int ResolutionSteps[] = {5, 10, 20};
 
 // The buttons along the bottom; "Save as Default" is the longest caption in
 // every language and gets the most room.
