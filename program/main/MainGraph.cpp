@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "graph/SlotViews.h"
 #include "graph/Tkwgant.h"
 #include "main/GraphPick.h"
 
@@ -35,15 +36,7 @@ void TFrm_Main::RedrawGraph() {
 
 void TFrm_Main::Redraw2D(QPainter& canvas) {
     TGraphAnt* graph = GraphAnt1;
-    graph->ClearView();
-    graph->DrawPolarGrid(canvas);
-    // Later slots and planes paint over earlier ones.
-    for (int slot = 1; slot <= SlotCount; ++slot) {
-        for (const TPlan& plan : Slots[slot]->Plans) {
-            if (plan.Visible && !plan.Empty)
-                graph->DrawPolarPattern(canvas, plan.Data, plan.Selected ? 2 : 1, plan.Color);
-        }
-    }
+    DrawPolarSlots(*graph, canvas, Slots);
     graph->DrawMarker();
     if (CursorsShown()) {
         UpdateCursorData(1, graph->Cursors[1]->Angle);

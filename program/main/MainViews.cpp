@@ -1,8 +1,9 @@
 #include "Main.h"
 
-#include "platform/Rounding.h"
+#include "graph/SlotViews.h"
 #include "graph/Tkwgant.h"
 #include "main/TabControl.h"
+#include "platform/Rounding.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -82,16 +83,8 @@ void TFrm_Main::RedrawEH(QPainter& canvas) {
 }
 
 void TFrm_Main::RedrawCartesian(QPainter& canvas) {
-    TGraphAnt* graph = GraphAnt1;
-    graph->ClearView();
-    graph->DrawCartesianAxes(canvas);
-    for (int slot = 1; slot <= SlotCount; ++slot) {
-        for (const TPlan& plan : Slots[slot]->Plans) {
-            if (plan.Visible && !plan.Empty)
-                graph->DrawCartesianPattern(canvas, plan.Data, plan.Color);
-        }
-    }
-    graph->Paint();
+    DrawCartesianSlots(*GraphAnt1, canvas, Slots);
+    GraphAnt1->Paint();
     UpdateDataTable();
 }
 
