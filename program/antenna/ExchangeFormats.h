@@ -52,7 +52,8 @@
 // followed by 360 lines "angle loss" for the angles 0..359 in any order; the
 // level is 0 dB minus the loss, clamped at the floor of -30 dB. VERTICAL
 // fills the E plane, HORIZONTAL the H plane of a two-plane record; a missing
-// block leaves its plane empty. A malformed block is a format error (3).
+// block leaves its plane empty. A malformed block, a level line outside a
+// block, or a file with neither block is a format error (3).
 
 // CSV.
 QStringList AntennaCsvLines(const TAntenna& antenna);

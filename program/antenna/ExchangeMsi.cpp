@@ -146,6 +146,9 @@ int ReadMsiLines(const QStringList& lines, TAntenna& antenna) {
             return FileFormatError;
         }
     }
+    // A file with neither cut is no pattern of this format.
+    if (!holdsPattern[1] && !holdsPattern[2])
+        return FileFormatError;
     antenna.Comments = comments.join(LineBreak);
     antenna.EHPlanes = true;
     TakeReadPatterns(antenna, holdsPattern);

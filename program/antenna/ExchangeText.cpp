@@ -91,7 +91,7 @@ QString OneLine(const QString& text) {
         if (c.unicode() < u' ')
             c = u' ';
     }
-    return line.trimmed();
+    return line.simplified();
 }
 
 void TakeReadPatterns(TAntenna& antenna, const bool (&holdsPattern)[PlaneCount + 1]) {

@@ -26,7 +26,7 @@ std::optional<float> ParsePointNumber(QStringView text);
 QString ShortestFloatText(float value);
 
 // Text on one line: line breaks and other control characters become blanks,
-// blanks at both ends go.
+// each run of blanks one blank, and blanks at both ends go.
 QString OneLine(const QString& text);
 
 // Marks the planes that hold a pattern as Empty = 0 and Visible, counts them
