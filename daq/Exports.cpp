@@ -34,35 +34,57 @@ struct Library {
 // Created when the library is loaded, destroyed (closing the port) when it is unloaded.
 Library library;
 
-// Sends a command and its parameters. On the USB link every byte but the last
-// goes without its complement, and the last with it. The results of the
-// single sends are not looked at: the sticky error flag tells at the end.
-void sendCommand(std::initializer_list<std::uint8_t> bytes) {
+// Whether an exchange goes on after a byte whose send or receive gave result.
+// The results of the single bytes are not what decides an export: the sticky
+// error flag tells at the end. But a byte that failed with the flag set
+// means a wait ran out (or the link is in error and the module owes an
+// acknowledge): every further byte would only wait out the time-out again.
+bool goesOn(int result) {
+    return result != 0 || library.port->GetError() == 0;
+}
+
+// Sends a command and its parameters, up to a byte that ends the exchange. On
+// the USB link every byte but the last goes without its complement, and the
+// last with it. Returns whether the exchange goes on.
+bool sendCommand(std::initializer_list<std::uint8_t> bytes) {
     KWPort& port = *library.port;
     auto* usb = library.LinkType == UsbLink ? static_cast<KWUsbPort*>(&port) : nullptr;
     std::size_t left = bytes.size();
+    bool going = true;
     for (const std::uint8_t byte : bytes) {
         if (usb) {
             usb->NoConfirm = --left > 0 ? 1 : 0;
         }
-        port.SendByte(byte);
+        going = goesOn(port.SendByte(byte));
+        if (!going) {
+            break;
+        }
     }
+    if (usb) {
+        usb->NoConfirm = 0;
+    }
+    return going;
 }
 
-std::uint8_t receiveReply() {
-    std::uint16_t value = 0;
-    library.port->ReceiveByte(value);
-    return static_cast<std::uint8_t>(value);
+// Receives one byte of an answer into value; returns whether the exchange goes on.
+bool receiveReply(std::uint8_t& value) {
+    std::uint16_t received = 0;
+    const int result = library.port->ReceiveByte(received);
+    value = static_cast<std::uint8_t>(received);
+    return goesOn(result);
 }
 
 int succeeded() {
     return library.port->GetError() == 0 ? 1 : 0;
 }
 
-// A command answered by one byte whose value is not used.
+// A command answered by one byte whose value is not used; the answer is not
+// awaited when the command did not go.
 int acknowledgedCommand(std::initializer_list<std::uint8_t> bytes) {
-    sendCommand(bytes);
-    receiveReply();
+    std::uint8_t reply = 0;
+    if (sendCommand(bytes)) {
+        receiveReply(reply);
+    }
     return succeeded();
 }
 
@@ -80,10 +102,13 @@ int readAntenna(float* level, int* angle, bool calibrated) {
     if (!library.port || level == nullptr || angle == nullptr || library.port->GetError() != 0) {
         return 0;
     }
-    sendCommand({ReadCommand});
-    std::uint8_t reply[ReadingBytes];
-    for (auto& byte : reply) {
-        byte = receiveReply();
+    std::uint8_t reply[ReadingBytes] = {};
+    if (sendCommand({ReadCommand})) {
+        for (auto& byte : reply) {
+            if (!receiveReply(byte)) {
+                break;
+            }
+        }
     }
     *angle = reply[0] * 256 + reply[1];
     const double count = detectorCount(static_cast<std::uint16_t>(reply[2] * 256 + reply[3]));
@@ -211,8 +236,10 @@ int Reset_Interface(int, int) {
     if (!library.port) {
         return 0;
     }
-    sendCommand({MotorStopCommand});
-    receiveReply();
+    std::uint8_t reply = 0;
+    if (sendCommand({MotorStopCommand})) {
+        receiveReply(reply);
+    }
     library.port->ResetLink();
     return 0;
 }

@@ -38,12 +38,16 @@ int KWUsbPort::StartProgram(const char* name) {
     if (!SendByte(StartCommand) || !ReceiveByte(reply)) {
         return 0;
     }
+    // The name's bytes go up to the first that leaves the sticky error: each
+    // one after it would only wait out the time-out again.
     NoConfirm = 1;
-    for (const char* p = name; *p != '\0'; ++p) {
+    for (const char* p = name; *p != '\0' && Error == 0; ++p) {
         SendByte(static_cast<std::uint8_t>(*p));
     }
     NoConfirm = 0;
-    SendByte(0);
+    if (Error == 0) {
+        SendByte(0);
+    }
     return Error == 0;
 }
 

@@ -45,6 +45,13 @@ void ParallelRegisterModel::SetPortByte(daq::HwHandle handle, int address, std::
         return;
     }
     dataRegister = value;
+    ++dataWrites;
+    if (writesLeft == 0) {
+        answering = false;
+        writesLeft = -1;
+    } else if (writesLeft > 0) {
+        --writesLeft;
+    }
     if (answering && module != nullptr) {
         dataWritten(value);
     }

@@ -21,6 +21,10 @@ public:
     void attach(Module* module) { this->module = module; }
     // A module that stops answering keeps its status lines as they are.
     void setAnswering(bool answering) { this->answering = answering; }
+    // The module answers the next `writes` writes of the data register, then
+    // stops answering: with a count that ends inside an exchange it stops in
+    // the middle of a byte.
+    void stopAnsweringAfter(long writes) { writesLeft = writes; }
 
     daq::HwHandle OpenTVicHW32(daq::HwHandle handle, const std::string& serviceName,
                                const std::string& deviceName) override;
@@ -33,6 +37,8 @@ public:
     double nowMs() const override { return timeMs; }
 
     int hardAccessMode = 0;
+    // Writes of the data register so far.
+    long dataWrites = 0;
     std::uint8_t dataRegister = 0;
     std::uint8_t statusRegister = 0x68;
 
@@ -48,6 +54,7 @@ private:
     double timeMs = 0;
     bool open = false;
     bool answering = true;
+    long writesLeft = -1; // no limit
     Module* module = nullptr;
     Phase phase = Phase::ReceiveLow;
     std::uint8_t low = 0;

@@ -88,7 +88,9 @@ int KWParPort::TransferProgram(const char* fileName) {
     if (!SendByte(TransferCommand) || !ReceiveByte(reply)) {
         return 0;
     }
-    sendName(fileName);
+    if (!sendName(fileName)) {
+        return 0;
+    }
     for (const int shift : {16, 8, 0}) {
         if (!SendByte(static_cast<std::uint8_t>(size >> shift))) {
             return 0;
@@ -110,9 +112,9 @@ int KWParPort::StartProgram(const char* name) {
         return 0;
     }
     std::uint16_t reply = 0;
-    SendByte(StartCommand);
-    ReceiveByte(reply);
-    sendName(name);
+    if (goesOn(SendByte(StartCommand)) && goesOn(ReceiveByte(reply))) {
+        sendName(name);
+    }
     return Error == 0;
 }
 
@@ -148,12 +150,21 @@ bool KWParPort::waitStatus(std::uint8_t mask, std::uint8_t expected) {
     return true;
 }
 
-// The bytes of a name and its terminating 0, sent without looking at the results.
-void KWParPort::sendName(const char* name) {
-    for (const char* p = name; *p != '\0'; ++p) {
-        SendByte(static_cast<std::uint8_t>(*p));
+bool KWParPort::goesOn(int result) const {
+    return result != 0 || Error == 0;
+}
+
+// The bytes of a name and its terminating 0, sent without looking at the
+// results, up to one that ends the exchange.
+bool KWParPort::sendName(const char* name) {
+    for (const char* p = name;; ++p) {
+        if (!goesOn(SendByte(static_cast<std::uint8_t>(*p)))) {
+            return false;
+        }
+        if (*p == '\0') {
+            return true;
+        }
     }
-    SendByte(0);
 }
 
 } // namespace daq

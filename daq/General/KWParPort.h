@@ -49,8 +49,15 @@ protected:
     bool waitStatus(std::uint8_t mask, std::uint8_t expected);
     const MillisecondClock& clock() const { return kit.clock(); }
 
+    // Whether an exchange goes on after a byte whose send or receive gave
+    // result: the single results are not looked at, but a failure with the
+    // sticky error set means a wait ran out (or an acknowledge is owed on a
+    // link in error), and every further byte would only wait again.
+    bool goesOn(int result) const;
+
 private:
-    void sendName(const char* name);
+    // Returns whether the exchange goes on.
+    bool sendName(const char* name);
 
     PortIoKit& kit;
 };

@@ -19,8 +19,8 @@ std::unique_ptr<sim::Module> makeModule(sim::Module::Clock clock) {
                                          sim::Positioner(), std::move(clock));
 }
 
-ParallelBench::ParallelBench(int device)
-    : model(device), module(makeModule([this] { return model.nowMs(); })) {
+ParallelBench::ParallelBench(int device, double accessTimeMs)
+    : model(device, accessTimeMs), module(makeModule([this] { return model.nowMs(); })) {
     model.attach(module.get());
 }
 

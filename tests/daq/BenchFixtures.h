@@ -13,9 +13,10 @@ namespace testbench {
 // A module with a horn under test, the shipped detector and a still positioner.
 std::unique_ptr<sim::Module> makeModule(sim::Module::Clock clock);
 
-// The module behind the parallel port's registers, in simulated time.
+// The module behind the parallel port's registers, in simulated time. Each
+// register access takes accessTimeMs on the model's clock.
 struct ParallelBench {
-    explicit ParallelBench(int device = 0);
+    explicit ParallelBench(int device = 0, double accessTimeMs = 0.001);
 
     sim::ParallelRegisterModel model;
     std::unique_ptr<sim::Module> module;

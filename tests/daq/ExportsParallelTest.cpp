@@ -193,22 +193,24 @@ TEST_F(ParallelExports, SilentModuleFailsEveryExchangeWithinItsWaitsUntilReset) 
     struct Case {
         const char* name;
         std::function<int()> call;
-        int waits; // byte exchanges, each bounded by the time-out
+        // Waits that may run out: once one has (the sticky error), the rest of
+        // the exchange is neither sent nor awaited.
+        int waits;
     };
     const Case cases[] = {
         {"read", [&] { return LireAntenne(StatusPort, DataPort, &level, 333, &scratch, &angle); },
-         6},
+         1},
         {"read again",
          [&] { return LireAntenne(StatusPort, DataPort, &level, 0, &scratch, &angle); }, 0},
         {"test bench",
          [&] { return LireAntenneTestBench(StatusPort, DataPort, &level, 0, &scratch, &angle); },
          0},
-        {"motor", [] { return CommandeMoteur(StatusPort, DataPort, 1, 3); }, 4},
-        {"pause", [] { return CommandePause(StatusPort, DataPort, 0); }, 3},
-        {"attenuation", [] { return SetAttenuation(StatusPort, DataPort, 0); }, 3},
-        {"beep", [] { return Beep_PC(StatusPort, DataPort, 1); }, 3},
+        {"motor", [] { return CommandeMoteur(StatusPort, DataPort, 1, 3); }, 1},
+        {"pause", [] { return CommandePause(StatusPort, DataPort, 0); }, 1},
+        {"attenuation", [] { return SetAttenuation(StatusPort, DataPort, 0); }, 1},
+        {"beep", [] { return Beep_PC(StatusPort, DataPort, 1); }, 1},
         {"transfer", [] { return transfertprog(StatusPort, DataPort, "reset.com"); }, 1},
-        {"start", [] { return startprog(StatusPort, DataPort, "interfa.exe"); }, 14},
+        {"start", [] { return startprog(StatusPort, DataPort, "interfa.exe"); }, 1},
         {"sync", [] { return portinit(1, StatusPort, DataPort); }, 1},
     };
     for (const auto& c : cases) {
