@@ -1,0 +1,36 @@
+#include "InfoCommand.h"
+
+#include "AntennaInput.h"
+#include "ConsoleMessages.h"
+#include "InfoJson.h"
+#include "InfoText.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+int RunInfo(const QStringList& files, bool json, MessagesToStandardError& messages) {
+    int status = 0;
+    QJsonArray entries;
+    QStringList texts;
+    for (const QString& fileName : files) {
+        const std::optional<OpenedAntenna> opened = ReadAntennaFile(fileName, messages);
+        if (!opened) {
+            status = 1;
+            entries.append(UnreadFileJson(fileName, messages.LastMessage()));
+            continue;
+        }
+        const TAntennaReport report = ReportOf(fileName, *opened->antenna, opened->slot);
+        if (json)
+            entries.append(AntennaJson(report));
+        else
+            texts << InfoText(report);
+    }
+    if (json) {
+        const QJsonObject document{{QStringLiteral("version"), InfoJsonVersion},
+                                   {QStringLiteral("files"), entries}};
+        WriteOutput(QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented)));
+    } else {
+        WriteOutput(texts.join(u'\n'));
+    }
+    return status;
+}

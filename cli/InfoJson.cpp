@@ -1,0 +1,107 @@
+#include "InfoJson.h"
+
+#include <QJsonArray>
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// A stored float as the shortest decimal that reads back as the same float
+// (-1.5, not -1.5000000596046448).
+QJsonValue StoredNumber(float value) {
+    if (!std::isfinite(value))
+        return QJsonValue::Null;
+    char text[32];
+    const std::to_chars_result end = std::to_chars(std::begin(text), std::end(text), value);
+    return QByteArray(text, end.ptr - text).toDouble();
+}
+
+// Figures are interpolated: a thousandth of a degree or decibel is more than
+// the bench resolves.
+double Thousandths(double value) {
+    return std::round(value * 1000) / 1000;
+}
+
+QString BoundName(PatternFigure::Kind kind) {
+    switch (kind) {
+    case PatternFigure::Kind::AtLeast:
+        return QStringLiteral("at_least");
+    case PatternFigure::Kind::AtMost:
+        return QStringLiteral("at_most");
+    default:
+        return QStringLiteral("exact");
+    }
+}
+
+QJsonObject StoredJson(const TPlan& plan) {
+    const std::optional<int> width = StoredBeamwidth(plan);
+    return {
+        {QStringLiteral("msl_db"), StoredNumber(plan.MSL)},
+        {QStringLiteral("msp_deg"), plan.MSP},
+        {QStringLiteral("half_power_1_deg"), StoredNumber(plan.HalfPower1)},
+        {QStringLiteral("half_power_2_deg"), StoredNumber(plan.HalfPower2)},
+        {QStringLiteral("beamwidth_deg"), width ? QJsonValue(*width) : QJsonValue::Null},
+    };
+}
+
+QJsonObject MetricsJson(const PlaneMetrics& m) {
+    return {
+        {QStringLiteral("half_power_width_deg"), FigureJson(m.halfPowerWidth)},
+        {QStringLiteral("ten_db_width_deg"), FigureJson(m.tenDbWidth)},
+        {QStringLiteral("first_null_width_deg"), FigureJson(m.firstNullWidth)},
+        {QStringLiteral("first_side_lobe_db"), FigureJson(m.firstSideLobe)},
+        {QStringLiteral("highest_side_lobe_db"), FigureJson(m.highestSideLobe)},
+        {QStringLiteral("front_to_back_db"), FigureJson(m.frontToBack)},
+        {QStringLiteral("front_to_rear_db"), FigureJson(m.frontToRear)},
+    };
+}
+
+QJsonObject PlaneJson(const TPlaneReport& plane) {
+    return {
+        {QStringLiteral("plane"), plane.Plane},
+        {QStringLiteral("name"), plane.Name},
+        {QStringLiteral("date_time"), plane.Plan->DateTime},
+        {QStringLiteral("attenuation_db"), StoredNumber(plane.Plan->Attenuation)},
+        {QStringLiteral("stored"), StoredJson(*plane.Plan)},
+        {QStringLiteral("metrics"), MetricsJson(plane.Metrics)},
+    };
+}
+
+} // namespace
+
+QJsonValue FigureJson(const PatternFigure& figure) {
+    if (figure.kind == PatternFigure::Kind::None)
+        return QJsonValue::Null;
+    return QJsonObject{{QStringLiteral("value"), Thousandths(figure.value)},
+                       {QStringLiteral("bound"), BoundName(figure.kind)}};
+}
+
+QJsonObject AntennaJson(const TAntennaReport& report) {
+    const TAntenna& antenna = *report.Antenna;
+    QJsonArray planes;
+    for (const TPlaneReport& plane : report.Planes)
+        planes.append(PlaneJson(plane));
+    QJsonValue directivity = QJsonValue::Null;
+    if (report.EHFolder)
+        directivity = QJsonObject{
+            {QStringLiteral("kraus_dbi"), FigureJson(report.Kraus)},
+            {QStringLiteral("tai_pereira_dbi"), FigureJson(report.TaiPereira)},
+            {QStringLiteral("integral_dbi"), FigureJson(report.Integral)},
+        };
+    return {
+        {QStringLiteral("file"), report.FileName},
+        {QStringLiteral("antenna_type"), WithLineFeeds(antenna.AntennaType)},
+        {QStringLiteral("description"), WithLineFeeds(antenna.Description)},
+        {QStringLiteral("author"), WithLineFeeds(antenna.Author)},
+        {QStringLiteral("comments"), WithLineFeeds(antenna.Comments)},
+        {QStringLiteral("folder"),
+         report.EHFolder ? QStringLiteral("e_h") : QStringLiteral("phased_array")},
+        {QStringLiteral("planes"), planes},
+        {QStringLiteral("directivity"), directivity},
+    };
+}
+
+QJsonObject UnreadFileJson(const QString& fileName, const QString& reason) {
+    return {{QStringLiteral("file"), fileName}, {QStringLiteral("error"), reason}};
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "InfoReport.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+
+// The JSON form of `orbitscan info --json`. Its field names are documented in
+// the README and stay as they are: a script may rely on them. A figure is
+// null when the pattern does not have it, else {"value": v, "bound": b} with
+// b "exact", "at_least" or "at_most"; a stored number that is no finite
+// number is null.
+
+// Version of the document's layout, written as its "version".
+constexpr int InfoJsonVersion = 1;
+
+QJsonValue FigureJson(const PatternFigure& figure);
+QJsonObject AntennaJson(const TAntennaReport& report);
+// The entry of a file that could not be read.
+QJsonObject UnreadFileJson(const QString& fileName, const QString& reason);

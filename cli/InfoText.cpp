@@ -1,0 +1,127 @@
+#include "InfoText.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+constexpr int LabelWidth = 32;
+constexpr int ColumnWidth = 8;
+
+QString OneDecimal(double value) {
+    return std::isfinite(value) ? QString::number(value, 'f', 1) : QStringLiteral("-");
+}
+
+QString WithoutTrailingBlanks(QString line) {
+    while (line.endsWith(u' '))
+        line.chop(1);
+    return line;
+}
+
+// A text of the file beside its label, its further lines under the first.
+QString TextLines(const QString& label, const QString& text) {
+    const QStringList lines = WithLineFeeds(text).split(u'\n');
+    QString out;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        out += WithoutTrailingBlanks(QStringLiteral("  ") +
+                                     (i == 0 ? label : QString()).leftJustified(14) + lines[i]) +
+               u'\n';
+    return out;
+}
+
+struct Row {
+    QString label;
+    QString (*cell)(const TPlaneReport&);
+};
+
+QString Cell(const QString& text) {
+    return text.rightJustified(ColumnWidth);
+}
+
+} // namespace
+
+QString FigureText(const PatternFigure& figure) {
+    switch (figure.kind) {
+    case PatternFigure::Kind::None:
+        return QStringLiteral("-");
+    case PatternFigure::Kind::AtLeast:
+        return QStringLiteral("> ") + OneDecimal(figure.value);
+    case PatternFigure::Kind::AtMost:
+        return QStringLiteral("< ") + OneDecimal(figure.value);
+    case PatternFigure::Kind::Exact:
+        break;
+    }
+    return OneDecimal(figure.value);
+}
+
+QString InfoText(const TAntennaReport& report) {
+    const TAntenna& antenna = *report.Antenna;
+    QString out = report.FileName + u'\n';
+    out += TextLines(QStringLiteral("Antenna type"), antenna.AntennaType);
+    out += TextLines(QStringLiteral("Description"), antenna.Description);
+    out += TextLines(QStringLiteral("Author"), antenna.Author);
+    out += TextLines(QStringLiteral("Comments"), antenna.Comments);
+    const int count = static_cast<int>(report.Planes.size());
+    out += TextLines(QStringLiteral("Folder"),
+                     QStringLiteral("%1, %2 pattern%3")
+                         .arg(report.EHFolder ? QStringLiteral("E and H planes")
+                                              : QStringLiteral("phased array"))
+                         .arg(count)
+                         .arg(count == 1 ? QString() : QStringLiteral("s")));
+    for (const TPlaneReport& plane : report.Planes)
+        out += TextLines(
+            QStringLiteral("Pattern ") + plane.Name,
+            QStringLiteral("recorded %1, attenuation %2 dB")
+                .arg(plane.Plan->DateTime.isEmpty() ? QStringLiteral("-") : plane.Plan->DateTime,
+                     OneDecimal(plane.Plan->Attenuation)));
+    if (report.Planes.empty())
+        return out;
+
+    static const Row rows[] = {
+        {QStringLiteral("MSL (dB)"), [](const TPlaneReport& p) { return OneDecimal(p.Plan->MSL); }},
+        {QStringLiteral("MSP (deg)"),
+         [](const TPlaneReport& p) { return QString::number(p.Plan->MSP); }},
+        {QStringLiteral("Beamwidth, stored (deg)"),
+         [](const TPlaneReport& p) {
+             const std::optional<int> width = StoredBeamwidth(*p.Plan);
+             return width ? QString::number(*width) : QStringLiteral("-");
+         }},
+        {QStringLiteral("Half-power beamwidth (deg)"),
+         [](const TPlaneReport& p) { return FigureText(p.Metrics.halfPowerWidth); }},
+        {QStringLiteral("-10 dB beamwidth (deg)"),
+         [](const TPlaneReport& p) { return FigureText(p.Metrics.tenDbWidth); }},
+        {QStringLiteral("First-null beamwidth (deg)"),
+         [](const TPlaneReport& p) { return FigureText(p.Metrics.firstNullWidth); }},
+        {QStringLiteral("First side lobe (dB)"),
+         [](const TPlaneReport& p) { return FigureText(p.Metrics.firstSideLobe); }},
+        {QStringLiteral("Highest side lobe (dB)"),
+         [](const TPlaneReport& p) { return FigureText(p.Metrics.highestSideLobe); }},
+        {QStringLiteral("Front-to-back (dB)"),
+         [](const TPlaneReport& p) { return FigureText(p.Metrics.frontToBack); }},
+        {QStringLiteral("Front-to-rear (dB)"),
+         [](const TPlaneReport& p) { return FigureText(p.Metrics.frontToRear); }},
+    };
+    out += u'\n';
+    QString header = QStringLiteral("  ") + QString(LabelWidth, u' ');
+    for (const TPlaneReport& plane : report.Planes)
+        header += Cell(plane.Name);
+    out += header + u'\n';
+    for (const Row& row : rows) {
+        QString line = QStringLiteral("  ") + row.label.leftJustified(LabelWidth);
+        for (const TPlaneReport& plane : report.Planes)
+            line += Cell(row.cell(plane));
+        out += line + u'\n';
+    }
+    if (report.EHFolder) {
+        const std::pair<QString, PatternFigure> estimates[] = {
+            {QStringLiteral("Directivity, Kraus (dBi)"), report.Kraus},
+            {QStringLiteral("Directivity, Tai-Pereira (dBi)"), report.TaiPereira},
+            {QStringLiteral("Directivity, integral (dBi)"), report.Integral},
+        };
+        for (const auto& [label, figure] : estimates)
+            out += QStringLiteral("  ") + label.leftJustified(LabelWidth) +
+                   Cell(FigureText(figure)) + u'\n';
+    }
+    return out;
+}
