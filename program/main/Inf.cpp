@@ -7,7 +7,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/ShowEvents.h"
 #include "platform/Textes.h"
-#include "settings/IniFile.h"
+#include "settings/AntennaTypes.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -28,18 +28,8 @@ constexpr int RowStep = 22;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 25;
 
-TIniFile Catalogue() {
-    return TIniFile(ProgramFile(QStringLiteral("Ant_Typ.Txt")));
-}
-
-int CatalogueCount() {
-    return Catalogue()
-        .ReadString(QStringLiteral("GENERAL"), QStringLiteral("Number of Antenna"), QString())
-        .toInt();
-}
-
-QString CatalogueText(int entry, const QString& key) {
-    return Catalogue().ReadString(QString::number(entry), key, QString());
+TAntennaTypes Catalogue() {
+    return TAntennaTypes(ProgramFile(QStringLiteral("Ant_Typ.Txt")));
 }
 
 // The memos show lines broken by LF; the antennas keep them broken by CR LF.
@@ -63,35 +53,6 @@ int GroupHeight(int rows) {
 }
 
 } // namespace
-
-QString CatalogueTypeKey(int languageOffset) {
-    switch (languageOffset) {
-    case 1000:
-        return QStringLiteral("Type French");
-    case 2000:
-        return QStringLiteral("Type Spanish");
-    case 3000:
-        return QStringLiteral("Type Italian");
-    case 4000:
-        return QStringLiteral("Type Portuguese");
-    default:
-        return QStringLiteral("Type English");
-    }
-}
-
-QString CatalogueDescription(int entry) {
-    static const std::pair<const char*, int> lines[] = {{"Model Number", 165},
-                                                        {"Operating Frequency", 167},
-                                                        {"Polarization", 360},
-                                                        {"Connector type", 361}};
-    QString text;
-    for (const auto& [key, label] : lines) {
-        const QString value = CatalogueText(entry, QLatin1String(key));
-        if (!value.isEmpty())
-            text += Text(label) + value + QStringLiteral("\r\n");
-    }
-    return text;
-}
 
 TFrm_Inf::TFrm_Inf(TFrm_Main& main) : QDialog(&main), main_(main) {
     setObjectName(QStringLiteral("Frm_Inf"));
@@ -221,10 +182,7 @@ void TFrm_Inf::FormShow() {
 
 void TFrm_Inf::FillTypeList() {
     Cmb_Type->clear();
-    const int count = CatalogueCount();
-    const QString key = CatalogueTypeKey(LanguageOffset);
-    for (int entry = 1; entry <= count; ++entry)
-        Cmb_Type->addItem(CatalogueText(entry, key));
+    Cmb_Type->addItems(Catalogue().TypeNames(LanguageOffset));
 }
 
 void TFrm_Inf::FillControls() {
@@ -259,13 +217,9 @@ void TFrm_Inf::FillControls() {
 
 void TFrm_Inf::RecomputeDescription() {
     const int slot = TabSlot();
-    const int count = CatalogueCount();
-    const QString key = CatalogueTypeKey(LanguageOffset);
-    int matched = 0;
-    for (int entry = 1; entry <= count; ++entry)
-        if (CatalogueText(entry, key).compare(copies_[slot].AntennaType, Qt::CaseInsensitive) == 0)
-            matched = entry;
-    const QString description = matched ? CatalogueDescription(matched) : QString();
+    const TAntennaTypes catalogue = Catalogue();
+    const QString description =
+        catalogue.Description(catalogue.Match(copies_[slot].AntennaType, LanguageOffset));
     copies_[slot].Description = description;
     Memo_Desc->setPlainText(ShownLines(description));
 }

@@ -68,13 +68,5 @@ private:
     OneBasedArray<TSlotCopy, SlotCount> copies_;
 };
 
-// The catalogue key of an entry's type name in the interface language.
-QString CatalogueTypeKey(int languageOffset);
-
-// The description of a catalogue entry: each of its model, frequency,
-// polarization and connector texts that is not empty, after its label and
-// followed by CR LF.
-QString CatalogueDescription(int entry);
-
 // Shows the Summary Info dialog modally in the given mode; returns its Result.
 int RunInfDialog(TFrm_Main& main, int mode);

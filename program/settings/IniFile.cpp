@@ -121,6 +121,24 @@ QString TIniFile::ReadString(const QString& section, const QString& key,
     return KeyLineOf((*lines)[place.keyLine])->value.left(MaxValueLength);
 }
 
+bool TIniFile::ReadValues(const ValueVisitor& visit) const {
+    const std::optional<QStringList> lines = ReadLines(fileName_);
+    if (!lines)
+        return false;
+    std::optional<QString> section;
+    for (const QString& line : *lines) {
+        if (auto name = SectionOf(line)) {
+            section = std::move(name);
+            continue;
+        }
+        if (!section)
+            continue;
+        if (const auto entry = KeyLineOf(line))
+            visit(*section, entry->key, entry->value.left(MaxValueLength));
+    }
+    return true;
+}
+
 bool TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
     if (!IsSingleLineValue(section) || !IsSingleLineValue(key) || !IsSingleLineValue(value))
         return false;

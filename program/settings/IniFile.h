@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The folder of the per-machine profile file: the environment variable
 // ORBITSCAN_INI_DIR when it is set and not empty, else /var/lib/orbitscan.
 QString IniFolder();
@@ -25,6 +27,16 @@ public:
     // file, the section or the key is missing or the file cannot be read.
     QString ReadString(const QString& section, const QString& key,
                        const QString& defaultValue) const;
+
+    // Reads the file once and hands over every key line that stands in a
+    // section, in the file's order: the section name, the key and the value as
+    // ReadString gives them, so that the first line a section and key match is
+    // the one ReadString finds. For a reader of many keys, which would
+    // otherwise read the file once per key. False, with nothing handed over,
+    // when the file exists but cannot be read; a missing file has no lines.
+    using ValueVisitor =
+        std::function<void(const QString& section, const QString& key, const QString& value)>;
+    bool ReadValues(const ValueVisitor& visit) const;
 
     // Creates the file, the section and the key as needed, or replaces the
     // value of an existing key (its name keeps its stored spelling). Each call
