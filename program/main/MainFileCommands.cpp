@@ -2,6 +2,7 @@
 
 #include "antenna/AntennaFile.h"
 #include "antenna/AntennaText.h"
+#include "antenna/ExchangeFormats.h"
 #include "main/Inf.h"
 #include "main/OpenAntennaFile.h"
 #include "platform/FileDialogs.h"
@@ -10,6 +11,47 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+namespace {
+
+// The exchange formats' filters follow the program's own, so the indexes of
+// the existing filters stay: the text or antenna filter 0, All 1, CSV 2,
+// MSI Planet 3.
+constexpr int CsvFilterIndex = 2;
+constexpr int MsiFilterIndex = 3;
+
+QString WithExchangeFilters(int filter) {
+    return Text(filter) + u'|' + Text(412) + u'|' + Text(413);
+}
+
+// The format of an export: the extension when it names one of the three,
+// else the filter chosen (text for the text filter and for All).
+ExchangeFormat ExportFormat(const QString& fileName, int filterIndex) {
+    if (const ExchangeFormat byName = ExchangeFormatOfName(fileName);
+        byName != ExchangeFormat::None ||
+        QFileInfo(fileName).suffix().compare(u"txt", Qt::CaseInsensitive) == 0)
+        return byName;
+    if (filterIndex == CsvFilterIndex)
+        return ExchangeFormat::Csv;
+    if (filterIndex == MsiFilterIndex)
+        return ExchangeFormat::Msi;
+    return ExchangeFormat::None;
+}
+
+// Writes the antenna in format (None: the text export); 0 = written.
+int WriteExport(const TAntenna* antenna, const QString& fileName, ExchangeFormat format) {
+    switch (format) {
+    case ExchangeFormat::Csv:
+        return ExportAntennaCsv(antenna, fileName);
+    case ExchangeFormat::Msi:
+        return ExportAntennaMsi(antenna, fileName);
+    case ExchangeFormat::None:
+        break;
+    }
+    return ExportAntennaText(antenna, fileName);
+}
+
+} // namespace
 
 bool TFrm_Main::SavePromptAllows(bool withFolder) {
     TAntenna* antenna = Slots[SelectedSlot];
@@ -30,7 +72,7 @@ void TFrm_Main::Mnu_OpenClick(bool import) {
         return;
     FileDialogRequest request;
     request.title = Text(import ? 408 : 120);
-    request.filter = Text(import ? 409 : 121);
+    request.filter = WithExchangeFilters(import ? 409 : 121);
     // Open and Import share one dialog, which keeps the filter last used.
     request.filterIndex = OpenFilterIndex;
     const QString chosen = RunBrowsingDialog(request);
@@ -120,10 +162,25 @@ void TFrm_Main::Mnu_CloseAllClick() {
 }
 
 void TFrm_Main::Mnu_ExportClick() {
-    const QString chosen = RunSaveDialog(403, 409, QStringLiteral("txt"), QStringLiteral("txt"));
+    const TAntenna* antenna = Slots[SelectedSlot];
+    FileDialogRequest request;
+    request.save = true;
+    request.title = Text(403);
+    request.filter = WithExchangeFilters(409);
+    request.fileName =
+        ChangeExtension(QFileInfo(antenna->FileName).fileName(), QStringLiteral("txt"));
+    request.defaultSuffix = QStringLiteral("txt");
+    const QString chosen = RunBrowsingDialog(request);
+    if (chosen.isEmpty())
+        return;
+    const ExchangeFormat format = ExportFormat(chosen, request.filterIndex);
+    if (format == ExchangeFormat::Msi && !MsiHoldsAntenna(*antenna)) {
+        MessageBox(chosen + u'\r' + Text(414), Text(250), MB_OK | MB_ICONWARNING);
+        return;
+    }
     // A failed export is told, so that the user does not take a missing or
-    // stale text file for the antenna's.
-    if (!chosen.isEmpty() && ExportAntennaText(Slots[SelectedSlot], chosen) != 0)
+    // stale file for the antenna's.
+    if (WriteExport(antenna, chosen, format) != 0)
         MessageBox(chosen + Text(261), Text(250), MB_OK | MB_ICONWARNING);
 }
 

@@ -13,6 +13,19 @@ FileDialogHook& Hook() {
     return hook;
 }
 
+// The extension of the first pattern of each filter of the program's text
+// form ("csv" for "*.csv;*.txt"), empty for a pattern of any extension.
+QStringList FilterSuffixes(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList suffixes;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString first = parts[i + 1].section(QLatin1Char(';'), 0, 0);
+        const QString suffix = first.section(QLatin1Char('.'), 1);
+        suffixes << (suffix.contains(QLatin1Char('*')) ? QString() : suffix);
+    }
+    return suffixes;
+}
+
 } // namespace
 
 QString QtFileFilter(const QString& filter) {
@@ -40,6 +53,17 @@ QString RunFileDialog(FileDialogRequest& request) {
         dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog.setDefaultSuffix(request.defaultSuffix);
+        // A name typed without an extension in a save dialog takes the one of
+        // the filter chosen; the request's default serves the filters of any
+        // extension.
+        const QStringList suffixes = FilterSuffixes(request.filter);
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, &filterList, &suffixes, &request](const QString& selected) {
+                const qsizetype i = filterList.indexOf(selected);
+                const QString suffix = i >= 0 && i < suffixes.size() ? suffixes[i] : QString();
+                dialog.setDefaultSuffix(suffix.isEmpty() ? request.defaultSuffix : suffix);
+            });
         if (!request.fileName.isEmpty())
             dialog.selectFile(request.fileName);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())

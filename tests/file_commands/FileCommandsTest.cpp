@@ -123,7 +123,7 @@ TEST_F(FileCommandsTest, ExportWritesTextUnderTheNameBeforeTheFirstDotAndKeepsTh
     EXPECT_TRUE(requests[0].save);
     EXPECT_EQ(requests[0].fileName, "horn.txt");
     EXPECT_EQ(requests[0].title, Text(403));
-    EXPECT_EQ(requests[0].filter, Text(409));
+    EXPECT_TRUE(requests[0].filter.startsWith(Text(409) + u'|')) << "the exchange formats follow";
     EXPECT_EQ(requests[0].defaultSuffix, "txt");
     EXPECT_TRUE(QFileInfo::exists(InFolder("horn.txt")));
     EXPECT_EQ(w.Slots[2]->FileName, "/data/horn.test.ant");
