@@ -28,7 +28,7 @@ namespace {
 // The Preferences dialog as its menu command shows it; act runs while it is
 // open and must close it.
 void WithPreferences(TFrm_Main& w, const std::function<void(TFrm_Prefer&)>& act) {
-    QTimer::singleShot(0, [&w, act] {
+    QTimer::singleShot(0, [act] {
         auto* dialog = qobject_cast<TFrm_Prefer*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         act(*dialog);
@@ -51,7 +51,7 @@ bool ShowsToolTip(QWidget* control) {
 TEST_F(SettingsWindowFixture, FrenchByOkChangesTheMainWindowAtOnceButNotTheRecentEntries) {
     TFrm_Main& w = Window();
     w.AddRecentFile("/d/horn.ant");
-    WithPreferences(w, [this](TFrm_Prefer& p) {
+    WithPreferences(w, [](TFrm_Prefer& p) {
         EXPECT_EQ(p.windowTitle(), "Preferences");
         Pick(p.Cmb_Langue, 1);
         // The dialog speaks the chosen language at once.
@@ -74,7 +74,7 @@ TEST_F(SettingsWindowFixture, FrenchByOkChangesTheMainWindowAtOnceButNotTheRecen
 TEST_F(SettingsWindowFixture, WithTheCursorButtonDownTheCursorHeadingsFollowTheLanguage) {
     TFrm_Main& w = Window();
     w.SBtn_Cursor->setChecked(true);
-    WithPreferences(w, [this](TFrm_Prefer& p) {
+    WithPreferences(w, [](TFrm_Prefer& p) {
         Pick(p.Cmb_Langue, 2);
         p.Btn_Ok->click();
     });
@@ -86,7 +86,7 @@ TEST_F(SettingsWindowFixture, WithTheCursorButtonDownTheCursorHeadingsFollowTheL
 
 TEST_F(SettingsWindowFixture, ItalianGivesItsHelpFileAndCancelLeavesEverythingAsItWas) {
     TFrm_Main& w = Window();
-    WithPreferences(w, [this](TFrm_Prefer& p) {
+    WithPreferences(w, [](TFrm_Prefer& p) {
         Pick(p.Cmb_Langue, 1);
         EXPECT_EQ(p.Lab_Language->text(), "Langue");
         p.Btn_Cancel->click();
@@ -95,7 +95,7 @@ TEST_F(SettingsWindowFixture, ItalianGivesItsHelpFileAndCancelLeavesEverythingAs
     EXPECT_EQ(w.Mnu_File->title(), "&File");
     EXPECT_EQ(w.HelpFile, ProgramFile("AAHelp0.HLP"));
 
-    WithPreferences(w, [this](TFrm_Prefer& p) {
+    WithPreferences(w, [](TFrm_Prefer& p) {
         EXPECT_EQ(p.windowTitle(), "Preferences");
         Pick(p.Cmb_Langue, 3);
         p.Btn_Ok->click();
@@ -148,7 +148,7 @@ TEST_F(SettingsWindowFixture, OkAppliesGraphSettingsHintsAndFolder) {
 TEST_F(SettingsWindowFixture, AMissingFolderIsRefusedAndTheDialogStaysOpen) {
     TFrm_Main& w = Window();
     const QString before = Param.AntennaDir;
-    WithPreferences(w, [this](TFrm_Prefer& p) {
+    WithPreferences(w, [](TFrm_Prefer& p) {
         Pick(p.Cmb_Langue, 4);
         p.Txt_AntFile->setText("/no/such/folder");
         asked.clear();
@@ -178,7 +178,7 @@ TEST_F(SettingsWindowFixture, SaveAsDefaultWritesEveryKeyWithoutApplyingThem) {
     EXPECT_TRUE(IniBytes().contains("Antenna Files=/\r\n"));
 
     QTemporaryDir folder;
-    WithPreferences(w, [&folder, this](TFrm_Prefer& p) {
+    WithPreferences(w, [&folder](TFrm_Prefer& p) {
         Pick(p.Cmb_Langue, 4);
         p.Chk_Popup->setChecked(false);
         p.Cmb_3DRes->setCurrentIndex(0);
