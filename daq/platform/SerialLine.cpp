@@ -87,17 +87,21 @@ SerialLine::Result SerialLine::write(std::uint8_t byte, int waitMs) {
 }
 
 // One attempt to move a byte; when the device is not ready at once, one wait
-// of at most waitMs and a second attempt.
+// of at most waitMs and a second attempt. A line that has been hung up (the
+// bridge unplugged, the other end of a pseudo-terminal closed) reads as
+// empty rather than failing, so only the wait tells it is gone: a read that
+// still finds nothing after it reported the hang-up means the device is lost.
 SerialLine::Result SerialLine::transfer(std::uint8_t& byte, short event, int waitMs) {
     if (fd < 0) {
         return Result::Failed;
     }
+    bool hungUp = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const ssize_t moved = event == POLLIN ? ::read(fd, &byte, 1) : ::write(fd, &byte, 1);
         if (moved == 1) {
             return Result::Done;
         }
-        if (moved < 0 && deviceGone(errno)) {
+        if ((moved < 0 && deviceGone(errno)) || hungUp) {
             return Result::Lost;
         }
         if (moved < 0 && errno != EAGAIN && errno != EINTR) {
@@ -105,7 +109,8 @@ SerialLine::Result SerialLine::transfer(std::uint8_t& byte, short event, int wai
         }
         if (attempt == 0) {
             pollfd waiting{fd, event, 0};
-            ::poll(&waiting, 1, waitMs);
+            hungUp = ::poll(&waiting, 1, waitMs) > 0 &&
+                     (waiting.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
         }
     }
     return Result::Pending;

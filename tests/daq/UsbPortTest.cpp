@@ -2,6 +2,7 @@
 #include "KWUsbPortAnt.h"
 #include "platform/UsbBridgeLookup.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -78,17 +79,35 @@ TEST_F(UsbLink, SilentModuleSetsTheStickyFlagUntilResetLink) {
     EXPECT_EQ(port.Synchronize(1), 1);
 }
 
-TEST(UsbLostLine, ClosedOtherEndSetsTheFlagAndClosesThePort) {
-    KWUsbPortAnt port;
-    port.SetTimeout(1000);
-    {
-        testbench::SerialBench bench;
-        ASSERT_EQ(port.StartDriver(), 1);
-        ASSERT_EQ(port.Synchronize(1), 1);
+// The other end of the line goes away (a pulled cable, a module program that
+// ended): the port finds it lost at once, closes and sets the flag, whether
+// it was about to write or waiting to read, where a hung-up line reads as
+// merely empty.
+TEST(UsbLostLine, ClosedOtherEndSetsTheFlagAndClosesThePortWhenSendingOrReceiving) {
+    struct Case {
+        const char* name;
+        std::function<int(KWUsbPortAnt&)> exchange;
+    };
+    const Case cases[] = {
+        {"send", [](KWUsbPortAnt& port) { return port.SendByte(0x40); }},
+        {"receive",
+         [](KWUsbPortAnt& port) {
+             std::uint16_t value = 0;
+             return port.ReceiveByte(value);
+         }},
+    };
+    for (const Case& c : cases) {
+        KWUsbPortAnt port;
+        port.SetTimeout(5000);
+        {
+            testbench::SerialBench bench;
+            ASSERT_EQ(port.StartDriver(), 1);
+            ASSERT_EQ(port.Synchronize(1), 1);
+        }
+        EXPECT_EQ(c.exchange(port), 0) << c.name;
+        EXPECT_EQ(port.GetError(), 1) << c.name;
+        EXPECT_FALSE(port.Handle.isOpen()) << c.name;
     }
-    EXPECT_EQ(port.SendByte(0x40), 0);
-    EXPECT_EQ(port.GetError(), 1);
-    EXPECT_FALSE(port.Handle.isOpen());
 }
 
 TEST(UsbBridgeLookup, TakesTheLastSiliconLabsBridgeWhateverItsSerialText) {
