@@ -1,13 +1,14 @@
 #include "Connect.h"
 
 #include "connect/ConnectionHost.h"
+#include "connect/LinkCall.h"
 #include "connect/Wait.h"
 #include "platform/MessageBox.h"
 #include "platform/NamedControl.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ShowEvents.h"
-#include "settings/Config.h"
 #include "platform/Textes.h"
+#include "settings/Config.h"
 
 #include "Daq.h"
 
@@ -76,10 +77,11 @@ void TFrm_Connect::FormShow() {
 }
 
 void TFrm_Connect::Btn_YesClick() {
-    SetPortType(PortType == UsbPortType ? 1 : 0);
+    const int link = PortType == UsbPortType ? 1 : 0;
+    LinkCall([link] { return SetPortType(link); });
     if (isVisible())
         accept();
-    if (OpenDriver() == 1) {
+    if (LinkCall(OpenDriver) == 1) {
         Timer_Connect->start(AttemptInterval);
         return;
     }
@@ -91,12 +93,12 @@ void TFrm_Connect::Btn_NoClick() {
 }
 
 bool TFrm_Connect::Attempt() {
-    const int status = PortAddress + 1;
-    return portinit(PortType, status, PortAddress) != 0 &&
-           transfertprog(status, PortAddress, "reset.com") != 0 &&
-           transfertprog(status, PortAddress, "interfa.exe") != 0 &&
-           startprog(status, PortAddress, "interfa.exe") != 0 &&
-           portinit(PortType, status, PortAddress) != 0;
+    const int type = PortType;
+    const int data = PortAddress;
+    const auto synchronize = [=] { return portinit(type, data + 1, data); };
+    return LinkCall(synchronize) != 0 && ModuleCall(transfertprog, "reset.com") != 0 &&
+           ModuleCall(transfertprog, "interfa.exe") != 0 &&
+           ModuleCall(startprog, "interfa.exe") != 0 && LinkCall(synchronize) != 0;
 }
 
 void TFrm_Connect::CloseWait() {
@@ -115,7 +117,7 @@ void TFrm_Connect::Timer_ConnectTimer() {
         return;
     }
     const ProgramFolderCurrent folder;
-    Speed_PC();
+    LinkCall(Speed_PC);
     if (wait_.Cancelled) {
         Tag = 0;
         Timer_Connect->stop();
@@ -144,8 +146,7 @@ void TFrm_Connect::Timer_ConnectTimer() {
         Timer_Connect->stop();
         Tag = 0;
         host_.SetConnected();
-        const int status = PortAddress + 1;
-        if (SetAttenuation(status, PortAddress, host_.ShownAttenuation()) == 0)
+        if (ModuleCall(SetAttenuation, host_.ShownAttenuation()) == 0)
             host_.CommunicationFailure();
     }
 }

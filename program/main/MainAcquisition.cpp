@@ -3,6 +3,7 @@
 #include "antenna/Measurements.h"
 #include "connect/Commport.h"
 #include "connect/Connect.h"
+#include "connect/LinkCall.h"
 #include "connect/Wait.h"
 #include "graph/Tkwgant.h"
 #include "main/Store.h"
@@ -95,7 +96,7 @@ void TFrm_Main::SetDisconnected() {
 }
 
 void TFrm_Main::CommunicationFailure() {
-    Reset_Interface(PortAddress + 1, PortAddress);
+    ModuleCall(Reset_Interface);
     SetDisconnected();
     if (MessageBox(Text(262), Text(250), MB_RETRYCANCEL | MB_ICONWARNING) == IDRETRY)
         Frm_Connect->Btn_YesClick();
@@ -111,7 +112,7 @@ void TFrm_Main::Mnu_ConnectClick() {
 
 void TFrm_Main::Mnu_DisconnectClick() {
     if (Connected)
-        Reset_Interface(PortAddress + 1, PortAddress);
+        ModuleCall(Reset_Interface);
     SetDisconnected();
 }
 
@@ -139,7 +140,9 @@ void TFrm_Main::Timer_AffichageTimer() {
     // print geometry: a reading then could redraw the screen picture with it,
     // or ask about a communication failure in the middle of the job. The
     // next tick reads (no run is under way: printing is an idle command).
-    if (GraphAnt1->PrintMode)
+    // Nor does a tick read while another command waits for the module: it
+    // would wait in turn, and a lost module would fail twice.
+    if (GraphAnt1->PrintMode || LinkCallUnderWay())
         return;
     AcquisitionTick();
     if (Connected) {
@@ -182,7 +185,7 @@ bool TFrm_Main::ReadModule(float& level, int& position) {
     }
     // A failed reading leaves whatever the library wrote: it is not applied.
     int scratch = 0;
-    if (LireAntenne(PortAddress + 1, PortAddress, &level, ReadingMode, &scratch, &position) != 0)
+    if (ModuleCall(LireAntenne, &level, ReadingMode, &scratch, &position) != 0)
         return true;
     CommunicationFailure();
     return false;
@@ -237,7 +240,7 @@ void TFrm_Main::Mnu_StartClick() {
     for (QAction* item : {Mnu_Disconnect, Mnu_Offset, Mnu_Store, Mnu_Reset})
         item->setEnabled(false);
 
-    if (Connected && CommandeMoteur(PortAddress + 1, PortAddress, 1, Acquisition.Offset) == 0)
+    if (Connected && ModuleCall(CommandeMoteur, 1, Acquisition.Offset) == 0)
         CommunicationFailure();
     SetTimerInterval(RunIntervalMs);
     RedrawGraph();
@@ -281,9 +284,9 @@ void TFrm_Main::StopAcquisition() {
 }
 
 void TFrm_Main::StopMotor() {
-    if (Connected && CommandePause(PortAddress + 1, PortAddress, 0) == 0)
+    if (Connected && ModuleCall(CommandePause, 0) == 0)
         CommunicationFailure();
-    if (Connected && CommandeMoteur(PortAddress + 1, PortAddress, 0, 0) == 0)
+    if (Connected && ModuleCall(CommandeMoteur, 0, 0) == 0)
         CommunicationFailure();
 }
 
@@ -321,7 +324,7 @@ void TFrm_Main::Btn_ResetClick() {
 void TFrm_Main::AttenuationClick(TAttenuationStep step) {
     const int attenuation = AttenuationAfter(step, ShownAttenuation());
     Pan_Attenu->setText(QString::number(attenuation));
-    if (SetAttenuation(PortAddress + 1, PortAddress, attenuation) == 0)
+    if (ModuleCall(SetAttenuation, attenuation) == 0)
         CommunicationFailure();
 }
 

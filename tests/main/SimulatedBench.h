@@ -1,0 +1,134 @@
+#pragma once
+
+#include "connect/Connect.h"
+#include "connect/ConnectionHost.h"
+#include "main/Inf.h"
+#include "main/Main.h"
+#include "main/Store.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+
+// The simulated module program on a pseudo-terminal of its own, turning a horn
+// at the given speed in degrees a second. The newest bench is the one named
+// to the library (ORBITSCAN_DAQ_DEVICE).
+class SimulatedBench {
+public:
+    explicit SimulatedBench(double speed = 120) {
+        process.start(QString::fromUtf8(BENCHSIM_PATH), {"--speed", QString::number(speed)});
+        EXPECT_TRUE(process.waitForStarted(5000));
+        EXPECT_TRUE(process.waitForReadyRead(5000));
+        device = process.readLine().trimmed();
+        qputenv("ORBITSCAN_DAQ_DEVICE", device);
+        named = this;
+    }
+    ~SimulatedBench() {
+        // A newer bench may have the same device path, freed by this one's end.
+        if (named == this) {
+            qunsetenv("ORBITSCAN_DAQ_DEVICE");
+            named = nullptr;
+        }
+        if (process.state() != QProcess::NotRunning) {
+            ::kill(static_cast<pid_t>(process.processId()), SIGCONT);
+            process.terminate();
+            process.waitForFinished(5000);
+        }
+    }
+
+    // The bench goes away: its end of the pseudo-terminal closes.
+    void Kill() {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    // The bench stays, its end of the pseudo-terminal open, but answers nothing.
+    void Freeze() { ::kill(static_cast<pid_t>(process.processId()), SIGSTOP); }
+
+    QProcess process;
+    QByteArray device;
+
+private:
+    static inline const SimulatedBench* named = nullptr;
+};
+
+inline bool WaitFor(const std::function<bool()>& done, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QTest::qWait(10);
+    return done();
+}
+
+// Answers Yes to the connection question, with quick attempts.
+inline bool ConnectNow(TFrm_Main& w) {
+    w.Frm_Connect->AttemptInterval = 20;
+    w.Frm_Connect->Btn_YesClick();
+    return WaitFor([] { return Connected; }, 20000);
+}
+
+// Takes the place the Store dialog offers at the end of a run, and gives the
+// Summary Info dialog that follows an antenna type.
+class StoreAnswer {
+public:
+    StoreAnswer() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* store = qobject_cast<TFrm_Store*>(modal); store && !shown) {
+                shown = true;
+                for (int slot = 2; slot <= SlotCount; ++slot)
+                    for (int plane = 1; plane <= UsedPlaneCount(slot); ++plane)
+                        if (store->Place(slot, plane)->isChecked())
+                            place = {slot, plane};
+                // Clicked from its own timer: the Summary Info dialog the store
+                // opens runs an event loop in which this timer would not fire.
+                QTimer::singleShot(0, store->Btn_Ok, &QPushButton::click);
+            } else if (auto* inf = qobject_cast<TFrm_Inf*>(modal)) {
+                inf->Cmb_Type->setEditText(QStringLiteral("Horn"));
+                inf->Btn_Ok->click();
+            }
+        });
+        timer.start(10);
+    }
+
+    QTimer timer;
+    bool shown = false;
+    // Slot and plane the dialog offered.
+    std::pair<int, int> place{0, 0};
+};
+
+// Starts a run and reads the module until the run has ended in the Store dialog.
+inline bool RecordOneRevolution(TFrm_Main& w, StoreAnswer& store) {
+    w.Mnu_StartClick();
+    return WaitFor(
+        [&] {
+            w.AcquisitionTick();
+            return store.shown;
+        },
+        30000);
+}
+
+// Starts a run and reads the module until the recording is more than
+// `degrees` past its start; the display timer is then stopped, so that the
+// test makes the next reading itself.
+inline bool RecordPart(TFrm_Main& w, int degrees) {
+    w.Mnu_StartClick();
+    const int start = w.Acquisition.StartAngle;
+    const bool recording = WaitFor(
+        [&] {
+            w.AcquisitionTick();
+            return w.Acquisition.Recording &&
+                   (w.Acquisition.ShownPosition - start + 360) % 360 > degrees;
+        },
+        30000);
+    w.Timer_Affichage->stop();
+    return recording;
+}
