@@ -17,10 +17,8 @@ std::optional<OpenedAntenna> ReadAntennaFile(const QString& fileName,
     const int result = ReadAntennaForSlot(fileName, FirstFolderSlot, opened.antenna);
     if (!opened.antenna) {
         ReportReadFailure(fileName, result);
-        messages.SetFile(QString());
         return std::nullopt;
     }
-    messages.SetFile(QString());
     TAntenna& antenna = *opened.antenna;
     opened.slot = FirstFolderSlot;
     // The program moves more than two patterns to a phased-array folder; the

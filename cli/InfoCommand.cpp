@@ -16,7 +16,10 @@ int RunInfo(const QStringList& files, bool json, MessagesToStandardError& messag
         const std::optional<OpenedAntenna> opened = ReadAntennaFile(fileName, messages);
         if (!opened) {
             status = 1;
-            entries.append(UnreadFileJson(fileName, messages.LastMessage()));
+            const QString reason = messages.LastMessage();
+            entries.append(UnreadFileJson(
+                fileName,
+                reason.isEmpty() ? fileName + QStringLiteral(": cannot be read") : reason));
             continue;
         }
         const TAntennaReport report = ReportOf(fileName, *opened->antenna, opened->slot);

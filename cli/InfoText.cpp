@@ -21,7 +21,11 @@ QString WithoutTrailingBlanks(QString line) {
 
 // A text of the file beside its label, its further lines under the first.
 QString TextLines(const QString& label, const QString& text) {
-    const QStringList lines = WithLineFeeds(text).split(u'\n');
+    QString shown = WithLineFeeds(text);
+    // A text ending in a line break ends there.
+    if (shown.endsWith(u'\n'))
+        shown.chop(1);
+    const QStringList lines = shown.split(u'\n');
     QString out;
     for (qsizetype i = 0; i < lines.size(); ++i)
         out += WithoutTrailingBlanks(QStringLiteral("  ") +
