@@ -9,8 +9,12 @@ namespace {
 constexpr int LabelWidth = 32;
 constexpr int ColumnWidth = 8;
 
+// One decimal; a level that is far out of any scale (a damaged file's) in
+// exponent form, so that it keeps to its column.
 QString OneDecimal(double value) {
-    return std::isfinite(value) ? QString::number(value, 'f', 1) : QStringLiteral("-");
+    if (!std::isfinite(value))
+        return QStringLiteral("-");
+    return QString::number(value, std::fabs(value) < 1e6 ? 'f' : 'e', 1);
 }
 
 QString WithoutTrailingBlanks(QString line) {
