@@ -148,7 +148,7 @@ TEST_F(SettingsWindowFixture, OkAppliesGraphSettingsHintsAndFolder) {
 TEST_F(SettingsWindowFixture, AMissingFolderIsRefusedAndTheDialogStaysOpen) {
     TFrm_Main& w = Window();
     const QString before = Param.AntennaDir;
-    WithPreferences(w, [](TFrm_Prefer& p) {
+    WithPreferences(w, [this](TFrm_Prefer& p) {
         Pick(p.Cmb_Langue, 4);
         p.Txt_AntFile->setText("/no/such/folder");
         asked.clear();
