@@ -14,8 +14,6 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
-#include <array>
-
 namespace {
 
 enum class TPictureFormat { Unknown, Png, Svg, Pdf };
