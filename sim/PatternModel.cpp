@@ -52,7 +52,9 @@ public:
     double levelDb(double degrees) const override {
         constexpr int elements = 6;
         constexpr double spacing = std::numbers::pi / 2; // k d for d = a quarter wavelength
-        const double theta = radians(degrees);
+        // Off-axis angle in -180..180, so the element factor below, which
+        // favours the front, is the same at 0 and 360 degrees.
+        const double theta = radians(std::remainder(degrees, 360.0));
         const double psi = spacing * (std::cos(theta) - 1);
         const double half = std::sin(psi / 2);
         const double array =

@@ -48,6 +48,13 @@ TEST(PatternModel, BuiltInPatternsPeakAheadWithTheirOwnShape) {
     EXPECT_LT(dipole->levelDb(90), -30);
     const auto yagi = sim::makeBuiltInPattern("yagi");
     EXPECT_LT(yagi->levelDb(180), -10) << "front to back";
+    for (const char* name : {"horn", "dipole", "yagi"}) {
+        const auto pattern = sim::makeBuiltInPattern(name);
+        for (const double a : {0.0, 0.5, 90.0, 179.5, 180.0, 270.0, 359.5}) {
+            EXPECT_NEAR(pattern->levelDb(a), pattern->levelDb(a - 360), 1e-9) << name << " " << a;
+            EXPECT_NEAR(pattern->levelDb(a), pattern->levelDb(a + 360), 1e-9) << name << " " << a;
+        }
+    }
     EXPECT_EQ(sim::makeBuiltInPattern("helix"), nullptr);
 }
 
