@@ -68,10 +68,19 @@ QString GeneralFloatText(float value) {
 }
 
 QChar FileDecimalSeparator() {
-    const QString separator = QLocale().decimalPoint();
-    if (separator.size() == 1 && FromCp1252(ToCp1252(separator)) == separator)
-        return separator[0];
-    return u'.';
+    // A file holds thousands of numbers: the answer is kept for the locale
+    // last asked about, and worked out again only when the default changes.
+    thread_local QLocale known = QLocale::c();
+    thread_local QChar knownSeparator = u'.';
+    const QLocale locale;
+    if (locale != known) {
+        const QString separator = locale.decimalPoint();
+        knownSeparator = separator.size() == 1 && FromCp1252(ToCp1252(separator)) == separator
+                             ? separator[0]
+                             : QChar(u'.');
+        known = locale;
+    }
+    return knownSeparator;
 }
 
 QString FileGeneralText(float value) {
