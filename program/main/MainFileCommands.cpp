@@ -114,6 +114,8 @@ bool TFrm_Main::Mnu_SaveAsClick() {
     antenna->Untitled = false;
     antenna->FileName = chosen;
     antenna->ReadOnly = info.exists() && !info.isWritable();
+    // The folder is named after its new file even when the write then fails.
+    AjusterTailleTab_Ant();
     return Mnu_SaveClick();
 }
 

@@ -95,6 +95,7 @@ TEST_F(SaveFaultTest, SaveAsIntoAFolderThatFailsAfterTheChoiceKeepsTheFileThere)
         EXPECT_EQ(messages[0].text, path + Text(261));
         EXPECT_EQ(dialogs.size(), 2u) << "Cancel at the message asks for a name again";
         EXPECT_EQ(w.Slots[3]->FileName, path);
+        EXPECT_EQ(Title(3), w.FolderTitle(3)) << "the folder's title names the file it now has";
         ExpectNotSaved(3);
         ExpectPreviousFileAlone(folder, Horn, previous);
     }
