@@ -2,60 +2,11 @@
 
 #include "Cp1252.h"
 #include "Measurements.h"
+#include "NumberText.h"
 
 #include <QStringDecoder>
 
 #include <charconv>
-#include <cmath>
-#include <limits>
-#include <string>
-
-namespace {
-
-bool IsAsciiDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-// Appends the ASCII digits at text[i..] to out; the count of digits taken.
-qsizetype TakeDigits(QStringView text, qsizetype& i, std::string& out) {
-    const qsizetype start = i;
-    for (; i < text.size() && IsAsciiDigit(text[i]); ++i)
-        out += static_cast<char>(text[i].unicode());
-    return i - start;
-}
-
-// The number in the form from_chars reads ("-12.5e3", no "+"), or nothing
-// when the text does not follow the grammar.
-std::optional<std::string> CNumberText(QStringView text) {
-    std::string out;
-    qsizetype i = 0;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-        if (text[i] == u'-')
-            out += '-';
-        ++i;
-    }
-    qsizetype digits = TakeDigits(text, i, out);
-    if (i < text.size() && text[i] == u'.') {
-        out += '.';
-        ++i;
-        digits += TakeDigits(text, i, out);
-    }
-    if (digits == 0)
-        return std::nullopt;
-    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
-        out += 'e';
-        ++i;
-        if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-            out += static_cast<char>(text[i++].unicode());
-        if (TakeDigits(text, i, out) == 0)
-            return std::nullopt;
-    }
-    if (i != text.size())
-        return std::nullopt;
-    return out;
-}
-
-} // namespace
 
 QString DecodeExchangeText(const QByteArray& bytes) {
     static const QByteArray bom("\xEF\xBB\xBF");
@@ -68,15 +19,7 @@ QString DecodeExchangeText(const QByteArray& bytes) {
 }
 
 std::optional<float> ParsePointNumber(QStringView text) {
-    const std::optional<std::string> c = CNumberText(text.trimmed());
-    if (!c)
-        return std::nullopt;
-    double value = 0;
-    const auto [end, error] = std::from_chars(c->data(), c->data() + c->size(), value);
-    if (error != std::errc() || end != c->data() + c->size() ||
-        !(std::fabs(value) <= std::numeric_limits<float>::max()))
-        return std::nullopt;
-    return static_cast<float>(value);
+    return ParseNumber(text, u'.');
 }
 
 QString ShortestFloatText(float value) {

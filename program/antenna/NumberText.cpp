@@ -92,7 +92,11 @@ QString FileLevelText(float value) {
 }
 
 std::optional<float> ParseFileNumber(QStringView text) {
-    const std::optional<std::string> c = CNumberText(text.trimmed(), FileDecimalSeparator());
+    return ParseNumber(text, FileDecimalSeparator());
+}
+
+std::optional<float> ParseNumber(QStringView text, QChar separator) {
+    const std::optional<std::string> c = CNumberText(text.trimmed(), separator);
     if (!c)
         return std::nullopt;
     double value = 0;

@@ -34,3 +34,6 @@ QString FileLevelText(float value);
 // them. Nothing when the text is empty, holds anything else, or lies outside
 // the float range.
 std::optional<float> ParseFileNumber(QStringView text);
+
+// The same grammar with a given decimal separator.
+std::optional<float> ParseNumber(QStringView text, QChar separator);
