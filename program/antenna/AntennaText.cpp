@@ -22,8 +22,9 @@ QString TrimBlanks(const QString& text) {
     return text.sliced(begin, end - begin);
 }
 
-// Column labels: E and H for a two-plane antenna, 1..8 for any other.
-QStringList ColumnLabels(const TAntenna& antenna) {
+} // namespace
+
+QStringList PlaneColumnLabels(const TAntenna& antenna) {
     if (antenna.EHPlanes)
         return {QStringLiteral("E"), QStringLiteral("H")};
     QStringList labels;
@@ -31,8 +32,6 @@ QStringList ColumnLabels(const TAntenna& antenna) {
         labels << QString::number(plane);
     return labels;
 }
-
-} // namespace
 
 QStringList SplitTextLines(const QString& text) {
     QStringList lines;
@@ -63,7 +62,7 @@ QStringList AntennaTextLines(const TAntenna& antenna) {
     lines << QStringLiteral("Comments : ") + TrimBlanks(antenna.Comments);
     lines << QString();
 
-    const QStringList labels = ColumnLabels(antenna);
+    const QStringList labels = PlaneColumnLabels(antenna);
     for (int column = 1; column <= labels.size(); ++column) {
         lines << QStringLiteral("P - ") + labels[column - 1] + QStringLiteral(" - attenuation : ") +
                      FileGeneralText(antenna.Plans[column].Attenuation);

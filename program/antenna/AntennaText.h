@@ -15,6 +15,10 @@
 // only once it is complete, so a failed export keeps any previous file.
 int ExportAntennaText(const TAntenna* antenna, const QString& fileName);
 
+// Labels of the plane columns: E and H for a two-plane antenna, 1..8 for
+// any other.
+QStringList PlaneColumnLabels(const TAntenna& antenna);
+
 // The lines ExportAntennaText writes.
 QStringList AntennaTextLines(const TAntenna& antenna);
 

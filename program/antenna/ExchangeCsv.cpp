@@ -13,16 +13,6 @@ namespace {
 
 const QString LineBreak = QStringLiteral("\r\n");
 
-// Planes of the columns: E and H for a two-plane antenna, 1..8 for any other.
-QStringList ColumnLabels(const TAntenna& antenna) {
-    if (antenna.EHPlanes)
-        return {QStringLiteral("E"), QStringLiteral("H")};
-    QStringList labels;
-    for (int plane = 1; plane <= PlaneCount; ++plane)
-        labels << QString::number(plane);
-    return labels;
-}
-
 QString LevelCell(float level) {
     if (std::isnan(level))
         return QStringLiteral("nan");
@@ -182,7 +172,7 @@ int ReadCsvLines(const QStringList& lines, TAntenna& antenna) {
 } // namespace
 
 QStringList AntennaCsvLines(const TAntenna& antenna) {
-    const QStringList labels = ColumnLabels(antenna);
+    const QStringList labels = PlaneColumnLabels(antenna);
     QStringList lines;
     lines << QStringLiteral("Angle,") + labels.join(u',');
     for (int angle = 0; angle < AngleCount; ++angle) {
