@@ -6,7 +6,7 @@
 //   and window messages served after every face.
 // - RedrawEH: folder 1's two planes.
 // - RedrawCartesian: all 56 folder planes shown.
-#include "antenna/Measurements.h"
+#include "FolderPatterns.h"
 #include "graph/Directivity.h"
 #include "graph/Surface3D.h"
 #include "graph/Tkwgant.h"
@@ -19,36 +19,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
-#include <numbers>
 
 namespace {
-
-// Every plane of the six folders filled with a distinct lobed pattern and shown.
-void FillFolders(TFrm_Main& window) {
-    for (int slot = 2; slot <= SlotCount; ++slot) {
-        for (int plane = 1; plane <= PlaneCount; ++plane) {
-            TPlan& p = window.Slots[slot]->Plans[plane];
-            p.Empty = false;
-            p.Visible = true;
-            p.Color = PlaneColor(slot, plane);
-            const int lobes = 1 + (slot + plane) % 5;
-            for (int a = 0; a < AngleCount; ++a) {
-                const double x = std::cos(lobes * (a + 7 * plane) * std::numbers::pi / 180);
-                p.Data[a] = static_cast<float>(-30.0 + 30.0 * x * x);
-            }
-            ScanMaximum(p);
-        }
-    }
-}
 
 // A main window of the designed size with the folders filled, in a view.
 struct ViewWindow {
     explicit ViewWindow(int viewMode) {
         SetProgramFolder(folder.path());
         window = std::make_unique<TFrm_Main>();
-        FillFolders(*window);
+        ShowAllFolderPlanes(*window);
         window->ViewMode = viewMode;
         window->GraphAnt1->Step3D = 5;
         window->GraphAnt1->DrawMode3D = 2;

@@ -3,6 +3,7 @@
 // one plane holding levels of +-1e30, +-inf and NaN dB (as a damaged file may),
 // which should cost about the same as the others. A run redraws everything on
 // every 100 ms acquisition tick.
+#include "FolderPatterns.h"
 #include "graph/Tkwgant.h"
 #include "main/Main.h"
 #include "platform/ProgramFolder.h"
@@ -11,28 +12,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <limits>
-#include <numbers>
 
 namespace {
-
-// Every plane of the six folders filled with a distinct lobed pattern and shown.
-void ShowAllFolderPlanes(TFrm_Main& window) {
-    for (int slot = 2; slot <= SlotCount; ++slot) {
-        for (int plane = 1; plane <= PlaneCount; ++plane) {
-            TPlan& p = window.Slots[slot]->Plans[plane];
-            p.Empty = false;
-            p.Visible = true;
-            p.Color = PlaneColor(slot, plane);
-            const int lobes = 1 + (slot + plane) % 5;
-            for (int a = 0; a < AngleCount; ++a) {
-                const double x = std::cos(lobes * (a + 7 * plane) * std::numbers::pi / 180);
-                p.Data[a] = static_cast<float>(-30.0 + 30.0 * x * x);
-            }
-        }
-    }
-}
 
 // Plane 1 of folder 1 as a damaged file may hold it: every tenth degree a
 // level far beyond the picture or no number at all.
