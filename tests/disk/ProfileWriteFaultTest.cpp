@@ -40,8 +40,7 @@ TEST_F(ProfileFaultTest, AFailedWriteIsToldAndKeepsTheProfileFile) {
 TEST_F(ProfileFaultTest, ASaveStandsWhenTheRecentListCannotBeWritten) {
     for (const FolderFault fault : EveryFolderFault) {
         SCOPED_TRACE(Describe(fault));
-        messages.clear();
-        window.reset();
+        StartCase();
         FaultyFolder folder(fault);
         if (!folder.Isolated())
             continue;

@@ -42,9 +42,7 @@ private:
 TEST_F(SaveFaultTest, SaveRetryAndCancelKeepTheRecordChangedAndTheFileAsItWas) {
     for (const FolderFault fault : EveryFolderFault) {
         SCOPED_TRACE(Describe(fault));
-        messages.clear();
-        dialogs.clear();
-        window.reset();
+        StartCase();
         FaultyFolder folder(fault);
         const QString path = folder.File(Horn);
         SavedThenChanged(2, path);
@@ -72,9 +70,7 @@ TEST_F(SaveFaultTest, SaveRetryAndCancelKeepTheRecordChangedAndTheFileAsItWas) {
 TEST_F(SaveFaultTest, SaveAsIntoAFolderThatFailsAfterTheChoiceKeepsTheFileThere) {
     for (const FolderFault fault : EveryFolderFault) {
         SCOPED_TRACE(Describe(fault));
-        messages.clear();
-        dialogs.clear();
-        window.reset();
+        StartCase();
         FaultyFolder folder(fault);
         const QString path = folder.File(Horn);
         const QByteArray previous = Fixture(QStringLiteral("old-1.0.ant"));
@@ -104,8 +100,7 @@ TEST_F(SaveFaultTest, SaveAsIntoAFolderThatFailsAfterTheChoiceKeepsTheFileThere)
 TEST_F(SaveFaultTest, SaveAllSavesTheOtherFoldersAndKeepsTheFailedOneChanged) {
     for (const FolderFault fault : EveryFolderFault) {
         SCOPED_TRACE(Describe(fault));
-        messages.clear();
-        window.reset();
+        StartCase();
         FaultyFolder folder(fault);
         if (!folder.Isolated())
             continue;
@@ -198,8 +193,7 @@ TEST_F(SaveFaultTest, AStoredMeasurementIsSavedByRetryOnceThereIsRoom) {
 TEST_F(SaveFaultTest, AFailedExportIsToldAndKeepsTheTextFileAndTheRecord) {
     for (const FolderFault fault : EveryFolderFault) {
         SCOPED_TRACE(Describe(fault));
-        messages.clear();
-        window.reset();
+        StartCase();
         FaultyFolder folder(fault);
         const QString path = folder.File(QStringLiteral("horn.txt"));
         const QByteArray previous("Kor-Wave ORBITSCAN File 1.2\r\nAntenna Type : Old\r\n");

@@ -50,6 +50,14 @@ protected:
         qputenv("ORBITSCAN_INI_DIR", previousIniFolder);
     }
 
+    // Each case of a table of faults starts from a new window, with no message
+    // and no dialog on record.
+    void StartCase() {
+        messages.clear();
+        dialogs.clear();
+        window.reset();
+    }
+
     static void SetIniFolder(const QString& folder) {
         qputenv("ORBITSCAN_INI_DIR", QFile::encodeName(folder));
     }
