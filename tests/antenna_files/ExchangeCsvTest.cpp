@@ -14,11 +14,7 @@ namespace {
 class ExchangeCsv : public ::testing::Test {
 protected:
     int Read(const QByteArray& bytes, int slot = 2) {
-        imported = ResetFor(slot);
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        return ImportCsvStream(imported, buffer);
+        return ReadExchangeBytes(ImportCsvStream, bytes, imported, slot);
     }
 
     ScopedLocale point{QLocale::c()};

@@ -38,11 +38,7 @@ float RelativeLevel(const TPlan& plan, int angle) {
 class ExchangeMsi : public ::testing::Test {
 protected:
     int Read(const QByteArray& bytes, int slot = 2) {
-        imported = ResetFor(slot);
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        return ImportMsiStream(imported, buffer);
+        return ReadExchangeBytes(ImportMsiStream, bytes, imported, slot);
     }
     int Read(const QStringList& lines) {
         return Read(ToCp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));

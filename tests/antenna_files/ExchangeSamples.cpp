@@ -4,6 +4,8 @@
 
 #include "antenna/Measurements.h"
 
+#include <QBuffer>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -69,4 +71,13 @@ TPlan MeasuredCopy(const TPlan& plan) {
     ScanMaximum(copy);
     ComputeHalfPower(copy.MSP, copy.Data, copy.MSL, copy.HalfPower1, copy.HalfPower2);
     return copy;
+}
+
+int ReadExchangeBytes(int (*reader)(TAntenna&, QIODevice&), const QByteArray& bytes,
+                      TAntenna& antenna, int slot) {
+    antenna = ResetFor(slot);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return reader(antenna, buffer);
 }

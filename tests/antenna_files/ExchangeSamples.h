@@ -2,6 +2,9 @@
 
 #include "antenna/Antenna.h"
 
+#include <QByteArray>
+#include <QIODevice>
+
 // Antennas that the exchange format tests write and read back.
 
 // Two planes. E: a lobe across the seam (0 dB at 0, -0.5 at 1 and 359), -20
@@ -22,3 +25,8 @@ bool SameLevels(const float (&a)[AngleCount], const float (&b)[AngleCount]);
 
 // The plane with MSL, MSP and the half-power angles measured from its levels.
 TPlan MeasuredCopy(const TPlan& plan);
+
+// Reads bytes from memory with reader (ImportCsvStream, ImportMsiStream) into
+// antenna, first reset for slot; the reader's result.
+int ReadExchangeBytes(int (*reader)(TAntenna&, QIODevice&), const QByteArray& bytes,
+                      TAntenna& antenna, int slot);
