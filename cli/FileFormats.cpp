@@ -8,15 +8,19 @@
 #include <QFileInfo>
 
 TFileFormat FormatOfName(const QString& fileName) {
+    switch (ExchangeFormatOfName(fileName)) {
+    case ExchangeFormat::Csv:
+        return TFileFormat::Csv;
+    case ExchangeFormat::Msi:
+        return TFileFormat::Msi;
+    case ExchangeFormat::None:
+        break;
+    }
     const QString extension = QFileInfo(fileName).suffix().toLower();
     if (extension == QLatin1String("ant"))
         return TFileFormat::Antenna;
     if (extension == QLatin1String("txt"))
         return TFileFormat::Text;
-    if (extension == QLatin1String("csv"))
-        return TFileFormat::Csv;
-    if (extension == QLatin1String("msi") || extension == QLatin1String("pln"))
-        return TFileFormat::Msi;
     return TFileFormat::Unknown;
 }
 

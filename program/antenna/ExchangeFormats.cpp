@@ -1,6 +1,7 @@
 #include "ExchangeFormats.h"
 
 #include "AntennaFile.h"
+#include "AntennaText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,18 @@ ExchangeFormat ExchangeFormatOfName(const QString& fileName) {
     if (suffix == u"msi" || suffix == u"pln")
         return ExchangeFormat::Msi;
     return ExchangeFormat::None;
+}
+
+int ExportAntenna(const TAntenna* antenna, const QString& fileName, ExchangeFormat format) {
+    switch (format) {
+    case ExchangeFormat::Csv:
+        return ExportAntennaCsv(antenna, fileName);
+    case ExchangeFormat::Msi:
+        return ExportAntennaMsi(antenna, fileName);
+    case ExchangeFormat::None:
+        break;
+    }
+    return ExportAntennaText(antenna, fileName);
 }
 
 int ImportExchangeFile(TAntenna& antenna, const QString& fileName, ExchangeFormat format) {

@@ -72,6 +72,10 @@ int ImportMsiStream(TAntenna& antenna, QIODevice& stream);
 enum class ExchangeFormat { None, Csv, Msi };
 ExchangeFormat ExchangeFormatOfName(const QString& fileName);
 
+// Writes the antenna in format, None being the text export; 0 = written,
+// 1 = failed.
+int ExportAntenna(const TAntenna* antenna, const QString& fileName, ExchangeFormat format);
+
 // Reads fileName in format into a record just reset for its slot, as the text
 // import does: FileName becomes fileName and Untitled stays, so a later Save
 // asks for an antenna file name. 0 read, 2 read error, 3 format error, 4 any

@@ -38,19 +38,6 @@ ExchangeFormat ExportFormat(const QString& fileName, int filterIndex) {
     return ExchangeFormat::None;
 }
 
-// Writes the antenna in format (None: the text export); 0 = written.
-int WriteExport(const TAntenna* antenna, const QString& fileName, ExchangeFormat format) {
-    switch (format) {
-    case ExchangeFormat::Csv:
-        return ExportAntennaCsv(antenna, fileName);
-    case ExchangeFormat::Msi:
-        return ExportAntennaMsi(antenna, fileName);
-    case ExchangeFormat::None:
-        break;
-    }
-    return ExportAntennaText(antenna, fileName);
-}
-
 } // namespace
 
 bool TFrm_Main::SavePromptAllows(bool withFolder) {
@@ -182,7 +169,7 @@ void TFrm_Main::Mnu_ExportClick() {
     }
     // A failed export is told, so that the user does not take a missing or
     // stale file for the antenna's.
-    if (WriteExport(antenna, chosen, format) != 0)
+    if (ExportAntenna(antenna, chosen, format) != 0)
         MessageBox(chosen + Text(261), Text(250), MB_OK | MB_ICONWARNING);
 }
 
