@@ -33,6 +33,13 @@ QStringList PlaneColumnLabels(const TAntenna& antenna) {
     return labels;
 }
 
+QString JoinTextLines(const QStringList& lines) {
+    QString text;
+    for (const QString& line : lines)
+        text += line + LineBreak;
+    return text;
+}
+
 QStringList SplitTextLines(const QString& text) {
     QStringList lines;
     qsizetype start = 0;
@@ -81,13 +88,9 @@ QStringList AntennaTextLines(const TAntenna& antenna) {
 int ExportAntennaText(const TAntenna* antenna, const QString& fileName) {
     if (!antenna)
         return FileWriteFailed;
-    QString text;
-    for (const QString& line : AntennaTextLines(*antenna))
-        text += line + LineBreak;
-    const QByteArray bytes = ToCp1252(text);
-    const bool written = WriteFileAtomically(
-        fileName, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
-    return written ? FileOk : FileWriteFailed;
+    return WriteBytesAtomically(fileName, ToCp1252(JoinTextLines(AntennaTextLines(*antenna))))
+               ? FileOk
+               : FileWriteFailed;
 }
 
 QString ChangeExtension(const QString& fileName, const QString& extension) {

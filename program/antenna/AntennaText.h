@@ -27,6 +27,9 @@ QStringList AntennaTextLines(const TAntenna& antenna);
 // Empty, Visible, PlanCount and recomputed measurements.
 int ImportTextStream(TAntenna& antenna, QIODevice& stream);
 
+// The lines as the text of a file: each followed by CR LF.
+QString JoinTextLines(const QStringList& lines);
+
 // Splits text into lines ending at CR LF, CR or LF; a final line break does
 // not start another line.
 QStringList SplitTextLines(const QString& text);

@@ -24,3 +24,8 @@ bool WriteFileAtomically(const QString& fileName, const std::function<bool(QIODe
     }
     return file.commit();
 }
+
+bool WriteBytesAtomically(const QString& fileName, const QByteArray& bytes) {
+    return WriteFileAtomically(
+        fileName, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+}

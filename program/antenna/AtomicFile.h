@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QString>
 
@@ -11,3 +12,6 @@
 // file goes and the previous file stays byte for byte as it was. An existing
 // target that may not be written is not replaced.
 bool WriteFileAtomically(const QString& fileName, const std::function<bool(QIODevice&)>& write);
+
+// The same for a file whose bytes are all known beforehand.
+bool WriteBytesAtomically(const QString& fileName, const QByteArray& bytes);

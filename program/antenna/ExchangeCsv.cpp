@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString LineBreak = QStringLiteral("\r\n");
-
 QString LevelCell(float level) {
     if (std::isnan(level))
         return QStringLiteral("nan");
@@ -191,10 +189,9 @@ QStringList AntennaCsvLines(const TAntenna& antenna) {
 int ExportAntennaCsv(const TAntenna* antenna, const QString& fileName) {
     if (!antenna)
         return FileWriteFailed;
-    const QByteArray bytes = (AntennaCsvLines(*antenna).join(LineBreak) + LineBreak).toUtf8();
-    const bool written = WriteFileAtomically(
-        fileName, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
-    return written ? FileOk : FileWriteFailed;
+    return WriteBytesAtomically(fileName, JoinTextLines(AntennaCsvLines(*antenna)).toUtf8())
+               ? FileOk
+               : FileWriteFailed;
 }
 
 int ImportCsvStream(TAntenna& antenna, QIODevice& stream) {

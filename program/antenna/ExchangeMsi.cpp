@@ -183,10 +183,9 @@ QStringList AntennaMsiLines(const TAntenna& antenna) {
 int ExportAntennaMsi(const TAntenna* antenna, const QString& fileName) {
     if (!antenna || !MsiHoldsAntenna(*antenna))
         return FileWriteFailed;
-    const QByteArray bytes = ToCp1252(AntennaMsiLines(*antenna).join(LineBreak) + LineBreak);
-    const bool written = WriteFileAtomically(
-        fileName, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
-    return written ? FileOk : FileWriteFailed;
+    return WriteBytesAtomically(fileName, ToCp1252(JoinTextLines(AntennaMsiLines(*antenna))))
+               ? FileOk
+               : FileWriteFailed;
 }
 
 int ImportMsiStream(TAntenna& antenna, QIODevice& stream) {

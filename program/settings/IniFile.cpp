@@ -1,5 +1,6 @@
 #include "IniFile.h"
 
+#include "antenna/AntennaText.h"
 #include "antenna/AtomicFile.h"
 #include "antenna/Cp1252.h"
 
@@ -158,10 +159,7 @@ bool TIniFile::WriteString(const QString& section, const QString& key, const QSt
     }
 
     const bool existed = QFileInfo::exists(fileName_);
-    const bool written = WriteFileAtomically(fileName_, [&lines](QIODevice& device) {
-        const QByteArray bytes = ToCp1252(lines.join(QStringLiteral("\r\n")) + "\r\n");
-        return device.write(bytes) == bytes.size();
-    });
+    const bool written = WriteBytesAtomically(fileName_, ToCp1252(JoinTextLines(lines)));
     // One file for every user of the machine: whoever writes it first leaves it
     // writable for the others.
     if (written && !existed)
