@@ -50,17 +50,7 @@ QString Cell(const QString& text) {
 } // namespace
 
 QString FigureText(const PatternFigure& figure) {
-    switch (figure.kind) {
-    case PatternFigure::Kind::None:
-        return QStringLiteral("-");
-    case PatternFigure::Kind::AtLeast:
-        return QStringLiteral("> ") + OneDecimal(figure.value);
-    case PatternFigure::Kind::AtMost:
-        return QStringLiteral("< ") + OneDecimal(figure.value);
-    case PatternFigure::Kind::Exact:
-        break;
-    }
-    return OneDecimal(figure.value);
+    return PatternFigureText(figure, OneDecimal);
 }
 
 QString InfoText(const TAntennaReport& report) {

@@ -157,16 +157,16 @@ PatternFigure FromWidths(const PatternFigure& e, const PatternFigure& h,
 
 } // namespace
 
-QString PatternFigureText(const PatternFigure& figure) {
+QString PatternFigureText(const PatternFigure& figure, QString (*number)(double)) {
     switch (figure.kind) {
     case PatternFigure::Kind::None:
         return QStringLiteral("-");
     case PatternFigure::Kind::Exact:
-        return FormatOneDecimal(figure.value);
+        return number(figure.value);
     case PatternFigure::Kind::AtLeast:
-        return QStringLiteral("> ") + FormatOneDecimal(figure.value);
+        return QStringLiteral("> ") + number(figure.value);
     case PatternFigure::Kind::AtMost:
-        return QStringLiteral("< ") + FormatOneDecimal(figure.value);
+        return QStringLiteral("< ") + number(figure.value);
     }
     return QStringLiteral("-");
 }

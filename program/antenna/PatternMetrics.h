@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Antenna.h"
+#include "Measurements.h"
 
 #include <QString>
 
@@ -25,9 +26,10 @@ struct PatternFigure {
     bool operator==(const PatternFigure&) const = default;
 };
 
-// "-" for None, the value with one decimal in the user's locale, preceded by
-// "> " or "< " for a bound.
-QString PatternFigureText(const PatternFigure& figure);
+// "-" for None, the value as number writes it (by default with one decimal in
+// the user's locale), preceded by "> " or "< " for a bound.
+QString PatternFigureText(const PatternFigure& figure,
+                          QString (*number)(double) = FormatOneDecimal);
 
 // Width in degrees of the main lobe where it has fallen dropDb below the peak,
 // the crossing on each side interpolated linearly between whole degrees.
