@@ -345,6 +345,8 @@ public:
     void Mnu_StatusBarClick();
     // Shows or hides the six menus of the menu bar.
     void ShowMenus(bool on);
+    // Escape anywhere in the window brings a hidden menu bar back.
+    void WatchEscapeKey();
     // The cursors command with the state of SBtn_Cursor, and its part that
     // shows or hides them, without the selection and the redraw.
     void SBtn_CursorClick();
@@ -407,8 +409,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Escape brings a hidden menu bar back.
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

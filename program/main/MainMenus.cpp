@@ -34,6 +34,9 @@ QMenu* AddMenu(QMenuBar* bar, const char* name) {
 
 void TFrm_Main::CreateMenus() {
     QMenuBar* bar = menuBar();
+    // The window's own pop-up of its bars would hide the tool bar behind the
+    // back of View > Tool Bar.
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
 
     Mnu_File = AddMenu(bar, "Mnu_File");
     Mnu_Open = AddItem(Mnu_File, "Mnu_Open");

@@ -1,11 +1,11 @@
 #include "Main.h"
 
 #include "graph/Tkwgant.h"
+#include "main/ScrollChangeEnd.h"
 #include "main/ViewRules.h"
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QEvent>
 #include <QFrame>
 #include <QMenu>
 #include <QPushButton>
@@ -37,30 +37,6 @@ void CheckViewItem(TFrm_Main& w, QAction* checked) {
     for (QAction* item : {w.Mnu_G2D, w.Mnu_GEH, w.Mnu_G3D, w.Mnu_Cartesian, w.Mnu_FullScreen})
         item->setChecked(item == checked);
 }
-
-// The end of a scroll on either scroll bar: the mouse button or key let go,
-// or a wheel turn. The 3D view is redrawn only then.
-class ScrollEnd : public QObject {
-public:
-    explicit ScrollEnd(TFrm_Main& window) : QObject(&window), window_(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease ||
-            type == QEvent::Wheel) {
-            // Queued, so that the bar has taken its new position first.
-            auto* bar = static_cast<QScrollBar*>(watched);
-            QMetaObject::invokeMethod(
-                &window_, [w = &window_, bar] { w->ScrGraphChange(bar, true); },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    TFrm_Main& window_;
-};
 
 } // namespace
 
@@ -179,9 +155,9 @@ void TFrm_Main::ScrGraphChange(QScrollBar* bar, bool scrollEnded) {
         GraphAnt1->SetViewAngles(position, GraphAnt1->Azimuth);
     else
         GraphAnt1->SetViewAngles(GraphAnt1->Elevation, position);
-    // The bars turn only the E/H and 3D views; the 3D view, slow to draw,
-    // waits for the end of the scroll.
-    if (ViewMode == 2 || (ViewMode == 3 && scrollEnded))
+    // The bars turn only the E/H and 3D views: the E/H view at each new
+    // value, the 3D view, slow to draw, once the change is finished.
+    if ((ViewMode == 2 && !scrollEnded) || (ViewMode == 3 && scrollEnded))
         RedrawGraph();
 }
 
@@ -206,6 +182,7 @@ void TFrm_Main::ConnectViewCommands() {
     }
     connect(Mnu_FullScreen, &QAction::triggered, this, &TFrm_Main::Mnu_FullScreenClick);
     connect(Mnu_MenuBar, &QAction::triggered, this, &TFrm_Main::Mnu_MenuBarClick);
+    WatchEscapeKey();
     connect(Mnu_ToolBar, &QAction::triggered, this, &TFrm_Main::Mnu_ToolBarClick);
     connect(Mnu_StatusBar, &QAction::triggered, this, &TFrm_Main::Mnu_StatusBarClick);
     connect(SBtn_Cursor, &QToolButton::clicked, this, &TFrm_Main::SBtn_CursorClick);
@@ -218,10 +195,9 @@ void TFrm_Main::ConnectViewCommands() {
     connect(Mnu_DelSelPlane, &QAction::triggered, this, &TFrm_Main::Mnu_DelSelPlaneClick);
     connect(Mnu_Delete2, &QAction::triggered, this, &TFrm_Main::Mnu_DelSelPlaneClick);
 
-    auto* scrollEnd = new ScrollEnd(*this);
     for (QScrollBar* bar : {ScrH_Graph, ScrV_Graph}) {
         connect(bar, &QScrollBar::valueChanged, this, [this, bar] { ScrGraphChange(bar, false); });
-        bar->installEventFilter(scrollEnd);
+        new TScrollChangeEnd(*bar, [this, bar] { ScrGraphChange(bar, true); });
     }
     ConnectGraphMouse();
 }
