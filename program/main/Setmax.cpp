@@ -130,18 +130,17 @@ void TFrm_SetMax::FormShow() {
 void TFrm_SetMax::Btn_OkClick() {
     const QString text = Txt_Specific->text();
     bool isInteger = false;
-    int angle = text.toInt(&isInteger);
-    if (!isInteger) {
+    const int angle = text.toInt(&isInteger);
+    // A position off the circle is refused like any other bad entry: taken
+    // as 0 it would turn the plane where the user never meant it to go.
+    if (!isInteger || angle < 0 || angle >= AngleCount) {
         MessageBox(QStringLiteral("'%1' is not a valid integer value").arg(text), Text(250),
                    MB_OK | MB_ICONERROR);
         return;
     }
-    if (angle < 0 || angle >= AngleCount) {
-        angle = 0;
-        Txt_Specific->setText(QStringLiteral("0"));
-    }
+    // A plane already there is left as it is, and its folder unmodified.
     const int code = FirstSelectedPlan(main_.Slots);
-    if (code != -1)
+    if (code != -1 && angle != main_.Slots[code / 100]->Plans[code % 100].MSP)
         main_.RotateSelectedPlane(angle - main_.Slots[code / 100]->Plans[code % 100].MSP);
     main_.RedrawGraph();
     accept();

@@ -39,26 +39,13 @@ TEST_F(SetMaxFixture, DialogShowsTheSelectedMaximumAndOkTurnsThePlaneToTheTarget
     });
 }
 
-TEST_F(SetMaxFixture, TargetsOutsideTheCircleBecomeZeroInTheEditBoxToo) {
-    TFrm_Main& w = Window();
-    for (const char* typed : {"360", "-5", "1000"}) {
-        TPlan& e = Ramp(2, 1, 300);
-        w.Select_Trace(201);
-        WithDialog<TFrm_SetMax>(w.Mnu_SetMax, [typed](TFrm_SetMax& d) {
-            d.Txt_Specific->setText(typed);
-            d.Btn_Ok->click();
-            EXPECT_EQ(d.Txt_Specific->text(), "0") << typed;
-        });
-        EXPECT_EQ(e.MSP, 0) << typed;
-        EXPECT_EQ(e.Data[0], RampLevel(300)) << typed;
-    }
-}
-
-TEST_F(SetMaxFixture, TextThatIsNotAnIntegerIsRejectedAndTheDialogStaysOpen) {
+// Text that is not an integer, and a position off the circle, are refused
+// with the same message; the dialog stays open and nothing turns.
+TEST_F(SetMaxFixture, BadTargetsAreRefusedAndTheDialogStaysOpen) {
     TFrm_Main& w = Window();
     TPlan& e = Ramp(2, 1, 300);
     w.Select_Trace(201);
-    for (const char* typed : {"abc", "12.5", ""}) {
+    for (const char* typed : {"abc", "12.5", "", "360", "400", "-5"}) {
         asked.clear();
         WithDialog<TFrm_SetMax>(w.Mnu_SetMax, [&](TFrm_SetMax& d) {
             d.Txt_Specific->setText(typed);
@@ -66,6 +53,7 @@ TEST_F(SetMaxFixture, TextThatIsNotAnIntegerIsRejectedAndTheDialogStaysOpen) {
             EXPECT_TRUE(d.isVisible()) << typed;
             ASSERT_EQ(asked.size(), 1u) << typed;
             EXPECT_EQ(asked[0], QStringLiteral("'%1' is not a valid integer value").arg(typed));
+            EXPECT_EQ(d.Txt_Specific->text(), typed) << "the entry stays for mending";
             d.Btn_Cancel->click();
         });
         EXPECT_EQ(e.MSP, 300) << typed;
@@ -74,17 +62,22 @@ TEST_F(SetMaxFixture, TextThatIsNotAnIntegerIsRejectedAndTheDialogStaysOpen) {
     }
 }
 
-TEST_F(SetMaxFixture, CancelChangesNothing) {
+// Cancel, and OK on the plane's own maximum, turn nothing and leave the
+// folder unmodified.
+TEST_F(SetMaxFixture, CancelOrTheSameTargetChangesNothing) {
     TFrm_Main& w = Window();
-    TPlan& e = Ramp(6, 3, 45);
-    w.Select_Trace(603);
-    WithDialog<TFrm_SetMax>(w.Mnu_SetMax, [](TFrm_SetMax& d) {
-        d.Txt_Specific->setText("90");
-        d.Btn_Cancel->click();
-    });
-    EXPECT_EQ(e.MSP, 45);
-    EXPECT_EQ(e.Data[45], RampLevel(45));
-    EXPECT_FALSE(w.Slots[6]->Modified);
+    for (const bool ok : {false, true}) {
+        TPlan& e = Ramp(6, 3, 45);
+        w.Select_Trace(603);
+        WithDialog<TFrm_SetMax>(w.Mnu_SetMax, [ok](TFrm_SetMax& d) {
+            d.Txt_Specific->setText(ok ? "45" : "90");
+            (ok ? d.Btn_Ok : d.Btn_Cancel)->click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_EQ(e.MSP, 45) << ok;
+        EXPECT_EQ(e.Data[45], RampLevel(45)) << ok;
+        EXPECT_FALSE(w.Slots[6]->Modified) << ok;
+    }
 }
 
 TEST_F(SetMaxFixture, DialogDrawsTheDegreeSignAndSpeaksTheCurrentLanguage) {
