@@ -81,7 +81,13 @@ int PrintedBeamwidth(float halfPower1, float halfPower2) {
 QString FormatOneDecimal(double value) {
     if (!std::isfinite(value))
         return QStringLiteral("-");
-    return QLocale().toString(value, 'f', 1);
+    const QLocale locale;
+    const QString text = locale.toString(value, 'f', 1);
+    // A value that rounds to zero is shown as zero, from either side.
+    const QString zero = locale.toString(0.0, 'f', 1);
+    if (text == locale.negativeSign() + zero)
+        return zero;
+    return text;
 }
 
 QString TableBeamwidthText(const TPlan& plan) {

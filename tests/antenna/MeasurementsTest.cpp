@@ -155,8 +155,11 @@ TEST_F(MeasurementsTest, DropsAreComparedWithThreeDecibelsBeforeRounding) {
     }
 }
 
-TEST_F(MeasurementsTest, OneDecimalTextShowsADashForWhatIsNoFiniteNumber) {
+TEST_F(MeasurementsTest, OneDecimalTextShowsADashForWhatIsNoFiniteNumberAndNoSignOnZero) {
     EXPECT_EQ(FormatOneDecimal(-3.5), "-3.5");
+    for (const double v : {-0.0, -0.04, -0.0001, 0.04})
+        EXPECT_EQ(FormatOneDecimal(v), "0.0") << v;
+    EXPECT_EQ(FormatOneDecimal(-0.06), "-0.1");
     EXPECT_EQ(FormatOneDecimal(1e30), "1000000000000000019884624838656.0");
     for (const double v : {std::nan(""), HUGE_VAL, -HUGE_VAL})
         EXPECT_EQ(FormatOneDecimal(v), "-") << v;
