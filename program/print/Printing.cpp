@@ -7,6 +7,7 @@
 #include "antenna/AntennaText.h"
 #include "antenna/AtomicFile.h"
 #include "graph/Tkwgant.h"
+#include "platform/HeldClose.h"
 #include "platform/MessageBox.h"
 #include "platform/Textes.h"
 
@@ -111,6 +112,9 @@ void TPrinting::PrintToPdf() {
 }
 
 void TPrinting::PrintOn(QPrinter& printer) {
+    // The job reads the slots and the graph control between its steps while
+    // window messages run: closing the window waits for the job's end.
+    const HeldClose closeHold(host_.PrintWindow());
     TGraphAnt& graph = host_.PrintGraph();
     Frm_CancelPrn->show();
     const std::int32_t centreX = graph.CentreX;

@@ -40,7 +40,8 @@ public:
     // the graph control in print mode for the printer's page width, the
     // document of the shown view, and the control back in screen mode with
     // its centre and radius. A document that goes into a PDF file replaces
-    // the file only once it is complete.
+    // the file only once it is complete. Closing the main window meanwhile is
+    // held until the job has ended (or been cancelled), then goes through.
     void PrintOn(QPrinter& printer);
 
 private:
