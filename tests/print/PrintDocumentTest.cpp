@@ -2,6 +2,7 @@
 #include "PrintFixture.h"
 
 #include "antenna/DateTimeText.h"
+#include "graph/IntegralDirectivity.h"
 #include "graph/Tkwgant.h"
 
 #include <QLocale>
@@ -108,6 +109,37 @@ TEST_F(PrintFixture, EveryPageCarriesTitleDateAndTime) {
     const QString text = PdfPageText(timeOnly, 1);
     EXPECT_FALSE(text.contains(date));
     EXPECT_TRUE(text.contains(time));
+}
+
+TEST_F(PrintFixture, TheThreeDPageWritesTheDirectivityInDbiAndABoundAsABound) {
+    TFrm_Main& w = Window();
+    KnownFolder();
+    w.ViewMode = 3;
+    TPlan& e = w.Slots[2]->Plans[1];
+    TPlan& h = w.Slots[2]->Plans[2];
+    for (int i = 0; i < 360; ++i) {
+        e.Data[i] = static_cast<float>(-12 + 12 * std::cos(i * M_PI / 180));
+        h.Data[i] = static_cast<float>(-3 + 3 * std::cos(i * M_PI / 180));
+    }
+    e.MSP = 0;
+    const QString exact = PdfPageText(PrintToPdf(QStringLiteral("exact.pdf")), 1);
+    const PatternFigure d = IntegralDirectivity(e, h);
+    ASSERT_EQ(d.kind, PatternFigure::Kind::Exact);
+    EXPECT_TRUE(exact.contains(QRegularExpression(
+        QStringLiteral("D:\\s+") + QRegularExpression::escape(FormatOneDecimal(d.value)) +
+        QStringLiteral(" dBi\\b"))))
+        << exact.toStdString();
+
+    // A level at the floor: the figure is only a lower bound, as the Pattern
+    // Metrics window says.
+    e.Data[180] = -30.0f;
+    const QString bound = PdfPageText(PrintToPdf(QStringLiteral("bound.pdf")), 1);
+    const PatternFigure atLeast = IntegralDirectivity(e, h);
+    ASSERT_EQ(atLeast.kind, PatternFigure::Kind::AtLeast);
+    EXPECT_TRUE(bound.contains(QRegularExpression(
+        QStringLiteral("D:\\s+") + QRegularExpression::escape(PatternFigureText(atLeast)) +
+        QStringLiteral(" dBi\\b"))))
+        << bound.toStdString();
 }
 
 TEST_F(PrintFixture, TheTablePageListsTheKnownFolderWithItsMeasurements) {
