@@ -51,6 +51,9 @@ private:
     void PrintOnPrinter(QPrinter& printer);
     // The document of the shown view on one device.
     TDocumentResult DrawDocument(QPagedPaintDevice& device);
+    // The Title a PDF file of the printout carries: the page title on one
+    // line, else the selected folder's file name.
+    QString DocumentTitle() const;
 
     TPrintHost& host_;
     std::unique_ptr<QPrinter> printer_;
