@@ -51,8 +51,9 @@ public:
     std::int32_t DrawMode3D = 2; // 1 lines, 2 surfaces
     OneBasedArray<TCursor*, 2> Cursors;
     bool Cancel3D = false;
-    float LastDirectivity = 0.0f; // dB
-    int PageWidth = 0;            // printer page width in device pixels, while PrintMode
+    float LastDirectivity = 0.0f;        // dBi
+    bool LastDirectivityAtLeast = false; // LastDirectivity is a lower bound
+    int PageWidth = 0;                   // printer page width in device pixels, while PrintMode
 
     TZeroAt ZeroAt() const { return zeroAt_; }
     // Stores the value and sets ZeroAngle; the caller redraws.
@@ -109,8 +110,9 @@ public:
 
     // 3D view of the E and H cuts (360 levels each; msp is the E cut's
     // maximum): the surface drawn far to near while window messages run, then
-    // the directivity label and Paint. Cancel3D abandons it and brings back
-    // the picture from before with the previous directivity.
+    // the directivity label ("D: 8.7 dBi", "D: > 8.7 dBi" for a lower bound)
+    // and Paint. Cancel3D abandons it and brings back the picture from before
+    // with the previous directivity.
     void Draw3DView(QPainter& canvas, const float* e, const float* h, int msp);
     // Builds, sorts and draws the surface of two radius tables (0..333 scale)
     // at the grid step Step3D.

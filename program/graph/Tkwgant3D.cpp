@@ -1,10 +1,9 @@
 #include "Tkwgant.h"
 
-#include "Directivity.h"
 #include "EHScene.h"
 #include "GraphText.h"
+#include "IntegralDirectivity.h"
 #include "Surface3D.h"
-#include "antenna/Measurements.h"
 #include "platform/Rounding.h"
 
 #include <QCoreApplication>
@@ -12,7 +11,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -42,30 +40,31 @@ void TGraphAnt::RefreshScreen() {
 void TGraphAnt::Draw3DView(QPainter& canvas, const float* e, const float* h, int msp) {
     // Window messages run during the drawing and may change the planes: the
     // drawing works on copies of their levels.
-    std::array<float, 360> eLevels;
-    std::array<float, 360> hLevels;
-    std::copy(e, e + 360, eLevels.begin());
-    std::copy(h, h + 360, hLevels.begin());
+    float eLevels[AngleCount];
+    float hLevels[AngleCount];
+    std::copy(e, e + AngleCount, eLevels);
+    std::copy(h, h + AngleCount, hLevels);
     const QImage snapshot = Bitmap.copy();
     canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const double t = PrintMode ? PageWidth * (1.0 / 4800) * 6.5 : 1.0;
 
     float er[360];
     float hr[360];
-    SceneRadii(eLevels.data(), false, er);
-    SceneRadii(hLevels.data(), false, hr);
+    SceneRadii(eLevels, false, er);
+    SceneRadii(hLevels, false, hr);
     Render3DSurface(canvas, er, hr);
 
-    float d;
     if (Cancel3D) {
         canvas.setCompositionMode(QPainter::CompositionMode_Source);
         canvas.drawImage(0, 0, snapshot);
         canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        d = LastDirectivity;
     } else {
-        d = Directivity(eLevels.data(), hLevels.data(), msp);
-        LastDirectivity = d;
+        const PatternFigure d = CutsDirectivity(eLevels, hLevels, msp);
+        LastDirectivity = static_cast<float>(d.value);
+        LastDirectivityAtLeast = d.kind == PatternFigure::Kind::AtLeast;
     }
+    const PatternFigure shown = LastDirectivityAtLeast ? PatternFigure::AtLeast(LastDirectivity)
+                                                       : PatternFigure::Exact(LastDirectivity);
 
     canvas.setPen(Qt::black);
     canvas.setBrush(Qt::NoBrush);
@@ -75,7 +74,8 @@ void TGraphAnt::Draw3DView(QPainter& canvas, const float* e, const float* h, int
     DrawTextAt(canvas, Round(4 * t), Round(4 * t), QStringLiteral("D: "));
     font.setBold(true);
     canvas.setFont(font);
-    DrawTextAt(canvas, Round(20 * t), Round(4 * t), FormatOneDecimal(d) + QStringLiteral(" dB"));
+    DrawTextAt(canvas, Round(20 * t), Round(4 * t),
+               PatternFigureText(shown) + QStringLiteral(" dBi"));
     font.setBold(false);
     canvas.setFont(font);
 

@@ -3,10 +3,10 @@
 #include "graph/SlotViews.h"
 #include "graph/Tkwgant.h"
 #include "main/TabControl.h"
+#include "platform/HeldClose.h"
 #include "platform/Rounding.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -43,36 +43,6 @@ void EnableDuring3D(TFrm_Main& w, bool on) {
         button->setEnabled(on && Connected);
 }
 
-// Closing the window in the middle of a 3D drawing would free the picture and
-// the antennas under it: the close waits. It cancels the drawing and is asked
-// again once the drawing has ended.
-class CloseAfterDrawing : public QObject {
-public:
-    explicit CloseAfterDrawing(TFrm_Main& window) : window_(window) {
-        window_.installEventFilter(this);
-    }
-    ~CloseAfterDrawing() override {
-        window_.removeEventFilter(this);
-        if (closeAsked_)
-            QMetaObject::invokeMethod(
-                &window_, [w = &window_] { w->close(); }, Qt::QueuedConnection);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &window_ || event->type() != QEvent::Close)
-            return false;
-        closeAsked_ = true;
-        window_.GraphAnt1->Cancel3D = true;
-        event->ignore();
-        return true;
-    }
-
-private:
-    TFrm_Main& window_;
-    bool closeAsked_ = false;
-};
-
 } // namespace
 
 void TFrm_Main::RedrawEH(QPainter& canvas) {
@@ -104,7 +74,9 @@ void TFrm_Main::Redraw3D(QPainter& canvas) {
     } else {
         EnableDuring3D(*this, false);
         {
-            const CloseAfterDrawing closeGuard(*this);
+            // Closing the window mid-drawing would free the picture and the
+            // antennas under it: the close cancels the drawing and waits for its end.
+            const HeldClose closeHold(*this, [this] { GraphAnt1->Cancel3D = true; });
             GraphAnt1->Draw3DView(canvas, e.Data, h.Data, e.MSP);
         }
         EnableDuring3D(*this, true);

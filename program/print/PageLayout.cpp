@@ -34,6 +34,14 @@ int TPageLayout::LogoX() const {
     return At(540);
 }
 
+int TPageLayout::FolderLineY(int lineHeight) const {
+    return TitleY() + lineHeight;
+}
+
+int TPageLayout::GraphTop(int lineHeight) const {
+    return FolderLineY(lineHeight) + lineHeight;
+}
+
 int TPageLayout::TableWidth(int headingWidth) const {
     return Round(headingWidth + 542 * unit_ - 122 * unit_);
 }

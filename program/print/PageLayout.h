@@ -24,6 +24,14 @@ public:
     int TitleY() const;
     int LogoX() const;
 
+    // The E/H and 3D pages name the folder on the line under the title, one
+    // line of the header's font lower. Their picture is the view as the
+    // graph control draws it in print geometry, moved down by GraphTop (the
+    // foot of the folder line) and cut to the band from there to the date
+    // and time, so that no axis crosses the header.
+    int FolderLineY(int lineHeight) const;
+    int GraphTop(int lineHeight) const;
+
     // Width W of the measurement table, which runs from 132 units to 132
     // units + W: its last column is as wide as its heading ("Beamwidth (°)")
     // plus 542 - 122 units.

@@ -28,16 +28,13 @@ QComboBox* ScaleBox(QWidget* parent, const char* name, int y, const QStringList&
 
 // Reads one scale box into step; on a refused text shows the conversion
 // error naming the text.
-bool TakeScale(const QComboBox* box, std::int32_t& step) {
+bool ReadScale(const QComboBox* box, int& step) {
     const QString text = box->currentText();
-    int value = 0;
-    if (!ParseScaleStep(text, value)) {
-        MessageBox(QStringLiteral("'%1' is not a valid integer value").arg(text), Text(250),
-                   MB_OK | MB_ICONERROR);
-        return false;
-    }
-    step = value;
-    return true;
+    if (ParseScaleStep(text, step))
+        return true;
+    MessageBox(QStringLiteral("'%1' is not a valid integer value").arg(text), Text(250),
+               MB_OK | MB_ICONERROR);
+    return false;
 }
 
 } // namespace
@@ -130,14 +127,16 @@ void TFrm_PageSet::LimitTitle() {
 }
 
 void TFrm_PageSet::Btn_OKClick() {
+    int dbStep = 0;
+    int degreeStep = 0;
+    if (!ReadScale(Cmb_dBDiv, dbStep) || !ReadScale(Cmb_DegDiv, degreeStep))
+        return;
     PageSettings.PrintTitle = Memo_Titre->toPlainText();
     PageSettings.PrintDate = Chk_Date->isChecked() ? 1 : 0;
     PageSettings.PrintTime = Chk_Time->isChecked() ? 1 : 0;
     PageSettings.PrintColor = Chk_Color->isChecked() ? 1 : 0;
-    if (!TakeScale(Cmb_dBDiv, PageSettings.PrintDbPerDiv))
-        return;
-    if (!TakeScale(Cmb_DegDiv, PageSettings.PrintDegPerDiv))
-        return;
+    PageSettings.PrintDbPerDiv = dbStep;
+    PageSettings.PrintDegPerDiv = degreeStep;
     accept();
 }
 

@@ -36,10 +36,10 @@ public:
     // The print command that Btn_Print runs.
     std::function<void()> PrintCommand;
 
-    // Takes the fields into PageSettings in the order of the dialog, and
-    // closes; a scale box that holds no whole number above 0 is refused with
-    // the conversion error and the dialog stays open, the fields before it
-    // already taken.
+    // Takes the fields into PageSettings and closes. A scale box that holds
+    // no whole number above 0 is refused with the conversion error (the dB
+    // box first) and the dialog stays open with PageSettings untouched, so a
+    // Cancel then leaves everything as it was.
     void Btn_OKClick();
     // Closes the dialog; nothing changes.
     void Btn_CancelClick();

@@ -95,14 +95,21 @@ void TPrintJob::PrintGraph2D() {
     EndDocument();
 }
 
+const TAntenna& TPrintJob::SelectedFolder() const {
+    return *host_.PrintSlots()[host_.PrintSelectedSlot()];
+}
+
 void TPrintJob::PrintGraphEH() {
     if (!BeginDocument())
         return;
     PrintPageHeader();
-    const TPlans& planes = host_.PrintSlots()[host_.PrintSelectedSlot()]->Plans;
+    PrintFolderLine();
+    const TPlans& planes = SelectedFolder().Plans;
     if (Continue())
-        graph_.DrawEHView(canvas_, planes[1].Data, planes[2].Data, planes[1].Empty,
-                          planes[2].Empty);
+        DrawBelowHeader([&] {
+            graph_.DrawEHView(canvas_, planes[1].Data, planes[2].Data, planes[1].Empty,
+                              planes[2].Empty);
+        });
     EndDocument();
 }
 
@@ -110,12 +117,23 @@ void TPrintJob::PrintGraph3D() {
     if (!BeginDocument())
         return;
     PrintPageHeader();
+    PrintFolderLine();
     // On paper the surface is built from both planes even when one of them
     // is empty: its levels are then all zero.
-    const TPlans& planes = host_.PrintSlots()[host_.PrintSelectedSlot()]->Plans;
+    const TPlans& planes = SelectedFolder().Plans;
     if (Continue())
-        graph_.Draw3DView(canvas_, planes[1].Data, planes[2].Data, planes[1].MSP);
+        DrawBelowHeader(
+            [&] { graph_.Draw3DView(canvas_, planes[1].Data, planes[2].Data, planes[1].MSP); });
     EndDocument();
+}
+
+void TPrintJob::DrawBelowHeader(const std::function<void()>& draw) {
+    const int top = layout_.GraphTop(HeaderLineHeight());
+    canvas_.save();
+    canvas_.setClipRect(QRect(0, top, layout_.PageWidth(), layout_.DateTimeY() - top));
+    canvas_.translate(0, top);
+    draw();
+    canvas_.restore();
 }
 
 void TPrintJob::PrintCartesian() {

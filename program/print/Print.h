@@ -6,7 +6,10 @@
 #include <QPainter>
 #include <QString>
 
+#include <functional>
+
 class QPagedPaintDevice;
+class TAntenna;
 class TGraphAnt;
 class TPrintHost;
 struct TPrintDocument;
@@ -25,9 +28,9 @@ enum class TDocumentResult {
 // The document of one view of the main window on a paged device: the page
 // header, the graph drawn by the graph control in print geometry and, for the
 // 2D and Cartesian views, a second page with the measurement table of every
-// shown plane. The graph control must be in print mode for the device's page
-// width. Between its steps the job lets window messages run, so that the
-// print-cancel window can abort it; an aborted job skips what remains.
+// shown plane; the E/H and 3D pages name the selected folder under the title. The graph control
+// must be in print mode for the device's page width. Between its steps the job lets window messages
+// run, so that the print-cancel window can abort it; an aborted job skips what remains.
 class TPrintJob {
 public:
     TPrintJob(TPrintHost& host, QPagedPaintDevice& device, TPrintDocument& document,
@@ -47,6 +50,8 @@ public:
     void DrawPrintedCartesianGraph();
     // Date, time, title and logo of the current page.
     void PrintPageHeader();
+    // The selected folder's file name and antenna type, centred under the title.
+    void PrintFolderLine();
     // The measurement table: one block per antenna that shows a plane, framed
     // with the heading band, then the page header.
     void PrintDataPage();
@@ -66,6 +71,12 @@ private:
     bool Continue();
     // "Arial" 8 points, black, plain, for the header and the table.
     void UseTextFont();
+    // Height of one line of the header in that font.
+    int HeaderLineHeight();
+    // The E/H or 3D picture: what draw paints in print geometry, moved below
+    // the folder line and cut to the graph's band of the page.
+    void DrawBelowHeader(const std::function<void()>& draw);
+    const TAntenna& SelectedFolder() const;
     // Width W of the measurement table, in the current font.
     int TableWidth();
     void DrawText(int x, int y, const QString& text);

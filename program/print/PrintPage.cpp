@@ -38,6 +38,11 @@ void TPrintJob::UseTextFont() {
     canvas_.setBrush(Qt::NoBrush);
 }
 
+int TPrintJob::HeaderLineHeight() {
+    UseTextFont();
+    return canvas_.fontMetrics().lineSpacing();
+}
+
 void TPrintJob::DrawText(int x, int y, const QString& text) {
     DrawTextAt(canvas_, x, y, text);
 }
@@ -78,6 +83,13 @@ void TPrintJob::PrintPageHeader() {
     const int side = Round(device_.logicalDpiY() * LogoPoints / 72.0);
     DrawLogoMark(canvas_, QRectF(layout_.LogoX(), 0, side, side));
     UseTextFont();
+}
+
+void TPrintJob::PrintFolderLine() {
+    const int lineHeight = HeaderLineHeight();
+    const QString line = FolderLine(SelectedFolder());
+    DrawText(layout_.TitleX(canvas_.fontMetrics().horizontalAdvance(line)),
+             layout_.FolderLineY(lineHeight), line);
 }
 
 void TPrintJob::PrintTableHeader() {

@@ -51,3 +51,9 @@ MeasurementTable(const OneBasedArray<TAntenna*, SlotCount>& antennas) {
     }
     return blocks;
 }
+
+QString FolderLine(const TAntenna& antenna) {
+    QStringList parts{QFileInfo(antenna.FileName).fileName(), antenna.AntennaType.trimmed()};
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(" \u2013 "));
+}

@@ -30,3 +30,7 @@ struct TPrintedAntennaBlock {
 // so an antenna whose shown planes hold nothing has a block without rows.
 std::vector<TPrintedAntennaBlock>
 MeasurementTable(const OneBasedArray<TAntenna*, SlotCount>& antennas);
+
+// The line that names a folder under the title of the E/H and 3D pages: its
+// file name without folder and its antenna type, whichever it has.
+QString FolderLine(const TAntenna& antenna);

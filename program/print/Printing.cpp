@@ -6,7 +6,9 @@
 #include "PrintHost.h"
 #include "antenna/AntennaText.h"
 #include "antenna/AtomicFile.h"
+#include "antenna/ExchangeText.h"
 #include "graph/Tkwgant.h"
+#include "platform/HeldClose.h"
 #include "platform/MessageBox.h"
 #include "platform/Textes.h"
 
@@ -23,10 +25,11 @@ namespace {
 
 // A PDF writer that lays its pages out as the printer does, so that both
 // report the same page width.
-void MatchPrinter(QPdfWriter& writer, const QPrinter& printer) {
+void MatchPrinter(QPdfWriter& writer, const QPrinter& printer, const QString& title) {
     writer.setResolution(printer.resolution());
     writer.setPageLayout(printer.pageLayout());
     writer.setCreator(QStringLiteral("ORBITSCAN"));
+    writer.setTitle(title);
 }
 
 // The hourglass over a widget, and the widget's own pointer back afterwards.
@@ -111,6 +114,9 @@ void TPrinting::PrintToPdf() {
 }
 
 void TPrinting::PrintOn(QPrinter& printer) {
+    // The job reads the slots and the graph control between its steps while
+    // window messages run: closing the window waits for the job's end.
+    const HeldClose closeHold(host_.PrintWindow());
     TGraphAnt& graph = host_.PrintGraph();
     Frm_CancelPrn->show();
     const std::int32_t centreX = graph.CentreX;
@@ -138,6 +144,13 @@ TDocumentResult TPrinting::DrawDocument(QPagedPaintDevice& device) {
     return job.PrintView(host_.PrintViewMode());
 }
 
+QString TPrinting::DocumentTitle() const {
+    const QString title = OneLine(PageSettings.PrintTitle);
+    if (!title.isEmpty())
+        return title;
+    return QFileInfo(host_.PrintSlots()[host_.PrintSelectedSlot()]->FileName).fileName();
+}
+
 void TPrinting::Produce(QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat)
         WritePdfFile(printer);
@@ -152,7 +165,7 @@ void TPrinting::WritePdfFile(QPrinter& printer) {
     // or failed job leaves no half-written file and the previous file as it was.
     const bool written = !target.isEmpty() && WriteFileAtomically(target, [&](QIODevice& file) {
         QPdfWriter writer(&file);
-        MatchPrinter(writer, printer);
+        MatchPrinter(writer, printer, DocumentTitle());
         result = DrawDocument(writer);
         return result == TDocumentResult::Done;
     });
@@ -169,7 +182,7 @@ void TPrinting::PrintOnPrinter(QPrinter& printer) {
     TDocumentResult result;
     {
         QPdfWriter writer(&rehearsal);
-        MatchPrinter(writer, printer);
+        MatchPrinter(writer, printer, DocumentTitle());
         result = DrawDocument(writer);
     }
     if (result == TDocumentResult::Done) {

@@ -40,7 +40,8 @@ public:
     // the graph control in print mode for the printer's page width, the
     // document of the shown view, and the control back in screen mode with
     // its centre and radius. A document that goes into a PDF file replaces
-    // the file only once it is complete.
+    // the file only once it is complete. Closing the main window meanwhile is
+    // held until the job has ended (or been cancelled), then goes through.
     void PrintOn(QPrinter& printer);
 
 private:
@@ -50,6 +51,9 @@ private:
     void PrintOnPrinter(QPrinter& printer);
     // The document of the shown view on one device.
     TDocumentResult DrawDocument(QPagedPaintDevice& device);
+    // The Title a PDF file of the printout carries: the page title on one
+    // line, else the selected folder's file name.
+    QString DocumentTitle() const;
 
     TPrintHost& host_;
     std::unique_ptr<QPrinter> printer_;

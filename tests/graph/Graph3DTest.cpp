@@ -1,5 +1,7 @@
 #include "GraphPicture.h"
 
+#include "graph/Directivity.h"
+
 #include <QPainter>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <utility>
 
 namespace {
@@ -122,7 +125,7 @@ TEST(Graph3D, PrintedHiddenLinePictureAtThePageScale) {
     EXPECT_NEAR(first, 950 - 5 * 178, 6);
     EXPECT_NEAR(last, 950 + 5 * 178, 6);
     int other = 0;
-    const QRect label(0, 0, 200, 70); // "D: 0.0 dB" at 4t, t = 1900 / 4800 * 6.5
+    const QRect label(0, 0, 200, 70); // "D: 0.0 dBi" at 4t, t = 1900 / 4800 * 6.5
     for (int y = 0; y < paper.height(); y += 3)
         for (int x = 0; x < paper.width(); x += 3)
             if (!label.contains(x, y) && paper.pixelColor(x, y) != QColor(Qt::white) &&
@@ -140,19 +143,50 @@ TEST(Graph3D, PrintedHiddenLinePictureAtThePageScale) {
 TEST(Graph3D, CancelBringsBackThePictureAndTheDirectivity) {
     GraphPicture pic; // the polar grid
     pic.graph.LastDirectivity = 4.2f;
+    pic.graph.LastDirectivityAtLeast = true;
     const QImage before = pic.graph.Bitmap.copy();
     const Levels full(0);
     // The request arrives while the drawing serves window messages.
     QTimer::singleShot(0, &pic.graph, [&] { pic.graph.Cancel3D = true; });
     pic.graph.Draw3DView(pic.graph.BitmapCanvas(), full.data, full.data, 0);
     EXPECT_FLOAT_EQ(pic.graph.LastDirectivity, 4.2f);
+    EXPECT_TRUE(pic.graph.LastDirectivityAtLeast);
     EXPECT_FALSE(pic.graph.Cancel3D);
     int differing = 0;
     for (int y = 0; y < 380; ++y)
         for (int x = 0; x < 380; ++x)
             differing += !LabelCorner.contains(x, y) && pic.Pixel(x, y) != before.pixelColor(x, y);
     EXPECT_EQ(differing, 0);
-    EXPECT_NE(pic.graph.Bitmap.copy(LabelCorner), before.copy(LabelCorner)) << "D: 4.2 dB";
+    EXPECT_NE(pic.graph.Bitmap.copy(LabelCorner), before.copy(LabelCorner)) << "D: > 4.2 dBi";
+}
+
+TEST(Graph3D, TheDirectivityIsALowerBoundWhereALevelIsAtTheFloor) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* name;
+        int floorAt; // a level of the E cut (0..359) or of the H cut (360..719) at the floor
+        float floorLevel;
+        bool atLeast;
+    } cases[] = {
+        {"every level above the floor", -1, 0, false},
+        {"an E level at -30 dB", 180, -30.0f, true},
+        {"an H level under the floor", 360 + 90, -45.0f, true},
+        {"an H level no number", 360 + 270, nan, true},
+    };
+    for (const auto& c : cases) {
+        GraphPicture pic;
+        float e[360];
+        Levels h(-3);
+        for (int i = 0; i < 360; ++i)
+            e[i] = static_cast<float>(-12 + 12 * std::cos(i * std::numbers::pi / 180));
+        if (c.floorAt >= 360)
+            h.data[c.floorAt - 360] = c.floorLevel;
+        else if (c.floorAt >= 0)
+            e[c.floorAt] = c.floorLevel;
+        pic.graph.Draw3DView(pic.graph.BitmapCanvas(), e, h.data, 0);
+        EXPECT_EQ(pic.graph.LastDirectivityAtLeast, c.atLeast) << c.name;
+        EXPECT_FLOAT_EQ(pic.graph.LastDirectivity, Directivity(e, h.data, 0)) << c.name;
+    }
 }
 
 TEST(Graph3D, BareAxesForAMissingPlane) {

@@ -94,23 +94,23 @@ TEST_F(PageSetup, OkTakesEveryFieldAndAnyWholeStepCancelKeepsTheOldValues) {
     EXPECT_EQ(PageSettings.PrintDbPerDiv, 2);
 }
 
-TEST_F(PageSetup, AStepThatIsNoWholeNumberAboveZeroIsRefusedAndTheDialogStays) {
+TEST_F(PageSetup, AStepThatIsNoWholeNumberAboveZeroIsRefusedAndCancelKeepsEverything) {
     TFrm_Main& w = Window();
     const struct {
         const char* db;
         const char* degrees;
         const char* refused;
-        int dbTaken;
     } cases[] = {
-        {"abc", "30", "abc", 1}, {"", "30", "", 1},      {"2.5", "30", "2.5", 1},
-        {"0", "30", "0", 1},     {"-5", "30", "-5", 1},  {"5", "x", "x", 5},
-        {"5", "0", "0", 5},      {"5", "-30", "-30", 5},
+        {"abc", "30", "abc"}, {"", "30", ""},      {"2.5", "30", "2.5"},
+        {"0", "30", "0"},     {"-5", "30", "-5"},  {"5", "x", "x"},
+        {"5", "0", "0"},      {"5", "-30", "-30"}, {"x", "y", "x"},
     };
     for (const auto& c : cases) {
         PageSettings = TPageSettings{};
         asked.clear();
         WithDialog<TFrm_PageSet>(w.Mnu_PSet, [&](TFrm_PageSet& d) {
-            d.Memo_Titre->setPlainText("taken");
+            d.Memo_Titre->setPlainText("not taken");
+            d.Chk_Date->setChecked(false);
             d.Chk_Color->setChecked(true);
             d.Cmb_dBDiv->setEditText(c.db);
             d.Cmb_DegDiv->setEditText(c.degrees);
@@ -120,10 +120,11 @@ TEST_F(PageSetup, AStepThatIsNoWholeNumberAboveZeroIsRefusedAndTheDialogStays) {
             EXPECT_EQ(asked[0], QStringLiteral("'%1' is not a valid integer value").arg(c.refused));
             d.Btn_Cancel->click();
         });
-        // What comes before the refused box is already taken.
-        EXPECT_EQ(PageSettings.PrintTitle, "taken");
-        EXPECT_EQ(PageSettings.PrintColor, 1);
-        EXPECT_EQ(PageSettings.PrintDbPerDiv, c.dbTaken) << c.db << " " << c.degrees;
+        // The refusal stored nothing, so the Cancel leaves every field as it was.
+        EXPECT_EQ(PageSettings.PrintTitle, "") << c.db << " " << c.degrees;
+        EXPECT_EQ(PageSettings.PrintDate, 1) << c.db << " " << c.degrees;
+        EXPECT_EQ(PageSettings.PrintColor, 0) << c.db << " " << c.degrees;
+        EXPECT_EQ(PageSettings.PrintDbPerDiv, 1) << c.db << " " << c.degrees;
         EXPECT_EQ(PageSettings.PrintDegPerDiv, 5) << c.db << " " << c.degrees;
     }
 }

@@ -12,6 +12,8 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QToolButton>
+#include <QWindow>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -122,6 +124,42 @@ TEST_F(PrintFixture, CancelDuringThe3DDrawingStopsItAndLeavesNoFile) {
     // Printed to the end, the same view gives its one page.
     EXPECT_EQ(PdfPageCount(PrintToPdf(QStringLiteral("3d.pdf"))), 1);
     EXPECT_NE(w.GraphAnt1->LastDirectivity, 1.5f);
+}
+
+TEST_F(PrintFixture, ClosingTheWindowDuringTheJobWaitsForItsEnd) {
+    const struct {
+        const char* way;
+        std::function<void(TFrm_Main&)> close;
+    } closings[] = {
+        // The title bar's close button: the window system asks the window.
+        {"title bar", [](TFrm_Main& w) { w.windowHandle()->close(); }},
+        {"File > Exit", [](TFrm_Main& w) { w.Mnu_ExitClick(); }},
+    };
+    for (const auto& closing : closings) {
+        TFrm_Main& w = Window();
+        KnownFolder();
+        w.show();
+        bool closeAsked = false;
+        // The request comes while the job lets window messages run, the
+        // window disabled.
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(w.Printing->Document.Open);
+            closing.close(w);
+            closeAsked = true;
+            EXPECT_FALSE(w.Closed()) << closing.way;
+        });
+        const QString pdf = PrintToPdf(QStringLiteral("closing.pdf"));
+        ASSERT_TRUE(closeAsked) << closing.way;
+        // The job ran to its end on the slots it began with.
+        EXPECT_EQ(PdfPageCount(pdf), 2) << closing.way;
+        EXPECT_TRUE(PdfPageText(pdf, 2).contains(QStringLiteral("horn.ant"))) << closing.way;
+        // Then the close asked meanwhile goes through.
+        QTRY_VERIFY(w.Closed());
+        EXPECT_FALSE(w.isVisible()) << closing.way;
+        EXPECT_TRUE(asked.empty()) << closing.way;
+        window.reset();
+        QFile::remove(pdf);
+    }
 }
 
 TEST_F(PrintFixture, TheCancelWindowSpeaksTheLanguageAndOnlyClosesAfterTheDocument) {

@@ -2,6 +2,7 @@
 #include "PrintFixture.h"
 
 #include "antenna/DateTimeText.h"
+#include "graph/IntegralDirectivity.h"
 #include "graph/Tkwgant.h"
 
 #include <QLocale>
@@ -108,6 +109,97 @@ TEST_F(PrintFixture, EveryPageCarriesTitleDateAndTime) {
     const QString text = PdfPageText(timeOnly, 1);
     EXPECT_FALSE(text.contains(date));
     EXPECT_TRUE(text.contains(time));
+}
+
+TEST_F(PrintFixture, TheEHAndThreeDPagesNameTheFolderUnderTheTitleAndKeepTheAxesBelowIt) {
+    TFrm_Main& w = Window();
+    KnownFolder();
+    PageSettings.PrintTitle = QStringLiteral("Lab 3");
+    // The vertical axis runs down the middle of the printable width.
+    const QRectF area = w.Printing->Printer().pageLayout().paintRect(QPageLayout::Inch);
+    const int axisX = int(std::lround((area.left() + area.width() / 2) * RenderDpi));
+    const double toPixels = RenderDpi / 72.0;
+    for (int view : {2, 3}) {
+        w.ViewMode = view;
+        const QString pdf = PrintToPdf(QStringLiteral("view%1.pdf").arg(view));
+        const QString text = PdfPageText(pdf, 1);
+        EXPECT_TRUE(text.contains(
+            QRegularExpression(QStringLiteral("Lab 3 *\\n *horn\\.ant \u2013 Horn 10 GHz *\\n"))))
+            << "view " << view << "\n"
+            << text.toStdString();
+
+        // Above the foot of the folder line, the axis's column holds nothing
+        // but the letters of the two lines.
+        std::vector<QRect> letters;
+        double folderFoot = 0;
+        for (const PdfWord& word : PdfPageWords(pdf, 1)) {
+            const QRectF box(word.box.topLeft() * toPixels, word.box.bottomRight() * toPixels);
+            letters.push_back(box.toAlignedRect().adjusted(-1, -1, 1, 1));
+            if (word.text == QStringLiteral("GHz"))
+                folderFoot = box.bottom();
+        }
+        ASSERT_GT(folderFoot, 0) << view;
+        const QImage page = PdfPageImage(pdf, 1, RenderDpi);
+        const auto inLetters = [&](QPoint p) {
+            return std::any_of(letters.begin(), letters.end(),
+                               [&](const QRect& r) { return r.contains(p); });
+        };
+        int stray = 0;
+        bool axisBelow = false;
+        for (int y = 0; y < folderFoot + RenderDpi / 2; ++y) {
+            for (int x = axisX - 1; x <= axisX + 1; ++x) {
+                const bool ink = Ink(page.pixel(x, y));
+                if (y < folderFoot)
+                    stray += ink && !inLetters(QPoint(x, y));
+                else
+                    axisBelow = axisBelow || ink;
+            }
+        }
+        EXPECT_EQ(stray, 0) << "view " << view;
+        EXPECT_TRUE(axisBelow) << "view " << view;
+    }
+}
+
+TEST_F(PrintFixture, ThePdfTitleIsThePrintoutsTitleElseTheFolderFileName) {
+    Window();
+    KnownFolder();
+    PageSettings.PrintTitle = QStringLiteral("Lab 3\nhorn");
+    EXPECT_EQ(PdfTitle(PrintToPdf(QStringLiteral("titled.pdf"))), "Lab 3 horn");
+    PageSettings.PrintTitle.clear();
+    EXPECT_EQ(PdfTitle(PrintToPdf(QStringLiteral("untitled.pdf"))), "horn.ant");
+    // The print dialog's "Print to File" writes the same.
+    EXPECT_EQ(PdfTitle(PrintOnPdfPrinter(QStringLiteral("printer.pdf"), 300)), "horn.ant");
+}
+
+TEST_F(PrintFixture, TheThreeDPageWritesTheDirectivityInDbiAndABoundAsABound) {
+    TFrm_Main& w = Window();
+    KnownFolder();
+    w.ViewMode = 3;
+    TPlan& e = w.Slots[2]->Plans[1];
+    TPlan& h = w.Slots[2]->Plans[2];
+    for (int i = 0; i < 360; ++i) {
+        e.Data[i] = static_cast<float>(-12 + 12 * std::cos(i * M_PI / 180));
+        h.Data[i] = static_cast<float>(-3 + 3 * std::cos(i * M_PI / 180));
+    }
+    e.MSP = 0;
+    const QString exact = PdfPageText(PrintToPdf(QStringLiteral("exact.pdf")), 1);
+    const PatternFigure d = IntegralDirectivity(e, h);
+    ASSERT_EQ(d.kind, PatternFigure::Kind::Exact);
+    EXPECT_TRUE(exact.contains(QRegularExpression(
+        QStringLiteral("D:\\s+") + QRegularExpression::escape(FormatOneDecimal(d.value)) +
+        QStringLiteral(" dBi\\b"))))
+        << exact.toStdString();
+
+    // A level at the floor: the figure is only a lower bound, as the Pattern
+    // Metrics window says.
+    e.Data[180] = -30.0f;
+    const QString bound = PdfPageText(PrintToPdf(QStringLiteral("bound.pdf")), 1);
+    const PatternFigure atLeast = IntegralDirectivity(e, h);
+    ASSERT_EQ(atLeast.kind, PatternFigure::Kind::AtLeast);
+    EXPECT_TRUE(bound.contains(QRegularExpression(
+        QStringLiteral("D:\\s+") + QRegularExpression::escape(PatternFigureText(atLeast)) +
+        QStringLiteral(" dBi\\b"))))
+        << bound.toStdString();
 }
 
 TEST_F(PrintFixture, TheTablePageListsTheKnownFolderWithItsMeasurements) {
