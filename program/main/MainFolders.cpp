@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "antenna/Measurements.h"
+#include "antenna/ReadableColor.h"
 #include "graph/GraphColors.h"
 #include "graph/Tkwgant.h"
 #include "graph/Tkwlabel.h"
@@ -178,12 +179,18 @@ void TFrm_Main::UpdateCursorData(int cursor, float angle) {
 }
 
 void TFrm_Main::UpdateDataColors() {
+    // A plane colour too light to read on the table (yellow, aqua) is
+    // darkened for its figures; the graph keeps drawing the trace in it.
     ForEachTableRow([&](int panel, int row, int, const TPlan& plan) {
-        const QColor colour = ToQColor(plan.Color);
         for (int col = 1; col <= 3; ++col) {
             Kwlabel* label = Lab_Ant_Data[panel][row][col];
             QPalette pal = label->palette();
-            pal.setColor(QPalette::WindowText, colour);
+            const QColor background = pal.color(label->backgroundRole());
+            const TColor backgroundValue = static_cast<TColor>(background.red()) |
+                                           static_cast<TColor>(background.green()) << 8 |
+                                           static_cast<TColor>(background.blue()) << 16;
+            pal.setColor(QPalette::WindowText,
+                         ToQColor(ReadableTextColor(plan.Color, backgroundValue)));
             label->setPalette(pal);
         }
     });

@@ -1,5 +1,7 @@
 #include "FolderFixture.h"
 
+#include "antenna/ReadableColor.h"
+
 #include <QAction>
 
 TEST_F(FolderFixture, ListedPlanesFollowTheViewMode) {
@@ -53,13 +55,35 @@ TEST_F(FolderFixture, MeasurementsWithOneDecimalAndBeamwidthRounding) {
     }
 }
 
-TEST_F(FolderFixture, ValueLabelsTakeTheirPlaneColours) {
+// Folder 1 is red and blue, folder 2 yellow and navy, listed or not. Blue and
+// navy read well on the table and are shown as they are; red and yellow are
+// too light for text there and their figures take a darker shade of the same
+// hue that reads at 4.5:1 (the graph keeps drawing the traces in them).
+TEST_F(FolderFixture, ValueLabelsTakeTheirPlaneColoursDarkenedWhereTooLight) {
     TFrm_Main& w = Window();
     w.UpdateDataTable();
-    // Folder 1 is red and blue, folder 2 yellow and navy, listed or not.
-    EXPECT_EQ(w.Lab_Ant_Data[1][1][2]->palette().color(QPalette::WindowText), QColor(Qt::red));
-    EXPECT_EQ(w.Lab_Ant_Data[1][2][3]->palette().color(QPalette::WindowText), QColor(Qt::blue));
-    EXPECT_EQ(w.Lab_Ant_Data[2][2][1]->palette().color(QPalette::WindowText), ToQColor(clNavy));
+    const auto value = [](const QColor& c) {
+        return static_cast<TColor>(c.red() | c.green() << 8 | c.blue() << 16);
+    };
+    const struct {
+        int panel, row;
+        QColor plane;
+        bool darkened;
+    } cases[] = {{1, 1, Qt::red, true},
+                 {1, 2, Qt::blue, false},
+                 {2, 1, Qt::yellow, true},
+                 {2, 2, ToQColor(clNavy), false}};
+    for (const auto& c : cases) {
+        for (int column = 1; column <= 3; ++column) {
+            const QLabel* label = w.Lab_Ant_Data[c.panel][c.row][column];
+            const QColor text = label->palette().color(QPalette::WindowText);
+            const QColor background = label->palette().color(label->backgroundRole());
+            EXPECT_GE(ContrastRatio(value(text), value(background)), ReadableContrast)
+                << c.plane.name().toStdString();
+            EXPECT_EQ(text == c.plane, !c.darkened) << c.plane.name().toStdString();
+            EXPECT_EQ(text.hue(), c.plane.hue()) << c.plane.name().toStdString();
+        }
+    }
 }
 
 TEST_F(FolderFixture, CursorValuesInterpolateRelativeToMsl) {
