@@ -8,16 +8,22 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <functional>
+
+// What a wait for the bench program may last: it only bounds a hang.
+constexpr int BenchProcessMs = 60000;
 
 // The simulated module program on a pseudo-terminal of its own, turning a horn
 // at the given speed in degrees a second. The newest bench is the one named
@@ -26,8 +32,8 @@ class SimulatedBench {
 public:
     explicit SimulatedBench(double speed = 120) {
         process.start(QString::fromUtf8(BENCHSIM_PATH), {"--speed", QString::number(speed)});
-        EXPECT_TRUE(process.waitForStarted(5000));
-        EXPECT_TRUE(process.waitForReadyRead(5000));
+        EXPECT_TRUE(process.waitForStarted(BenchProcessMs));
+        EXPECT_TRUE(process.waitForReadyRead(BenchProcessMs));
         device = process.readLine().trimmed();
         qputenv("ORBITSCAN_DAQ_DEVICE", device);
         named = this;
@@ -41,22 +47,55 @@ public:
         if (process.state() != QProcess::NotRunning) {
             ::kill(static_cast<pid_t>(process.processId()), SIGCONT);
             process.terminate();
-            process.waitForFinished(5000);
+            process.waitForFinished(BenchProcessMs);
         }
     }
 
     // The bench goes away: its end of the pseudo-terminal closes.
     void Kill() {
         process.kill();
-        process.waitForFinished(5000);
+        EXPECT_TRUE(process.waitForFinished(BenchProcessMs));
     }
-    // The bench stays, its end of the pseudo-terminal open, but answers nothing.
-    void Freeze() { ::kill(static_cast<pid_t>(process.processId()), SIGSTOP); }
+    // The bench stays, its end of the pseudo-terminal open, but answers
+    // nothing. The stop signal takes effect only once every thread of the
+    // program has seen it, and until then the thread that serves the line
+    // may answer a request: the bench is frozen when all its threads are.
+    void Freeze() {
+        const auto pid = static_cast<pid_t>(process.processId());
+        ::kill(pid, SIGSTOP);
+        EXPECT_TRUE(WaitUntilStopped(pid));
+    }
 
     QProcess process;
     QByteArray device;
 
 private:
+    // Every thread of the process is in the stopped state ('T' in its stat
+    // line, after the command name in parentheses).
+    static bool AllThreadsStopped(pid_t pid) {
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+        const QStringList threads = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (threads.isEmpty())
+            return false;
+        for (const QString& thread : threads) {
+            QFile stat(tasks.filePath(thread + QStringLiteral("/stat")));
+            if (!stat.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray line = stat.readAll();
+            const qsizetype state = line.lastIndexOf(')') + 2;
+            if (state <= 1 || state >= line.size() || line[state] != 'T')
+                return false;
+        }
+        return true;
+    }
+    static bool WaitUntilStopped(pid_t pid) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!AllThreadsStopped(pid) && clock.elapsed() < BenchProcessMs)
+            QThread::msleep(1);
+        return AllThreadsStopped(pid);
+    }
+
     static inline const SimulatedBench* named = nullptr;
 };
 
