@@ -207,7 +207,7 @@ TEST_P(LinkFault, InTheMiddleOfARecordingLeavesEverythingAndRetryReconnects) {
         });
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_TRUE(eventsRanDuringTheWait);
-    ASSERT_TRUE(WaitFor([] { return Connected; }, 20000));
+    ASSERT_TRUE(WaitUntil([] { return Connected; }));
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_TRUE(w.SBtn_Start->isEnabled());
     EXPECT_FALSE(w.SBtn_Stop->isEnabled());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/WaitUntil.h"
 #include "connect/Connect.h"
 #include "connect/ConnectionHost.h"
 #include "main/Inf.h"
@@ -22,9 +23,6 @@
 #include <csignal>
 #include <functional>
 
-// What a wait for the bench program may last: it only bounds a hang.
-constexpr int BenchProcessMs = 60000;
-
 // The simulated module program on a pseudo-terminal of its own, turning a horn
 // at the given speed in degrees a second. The newest bench is the one named
 // to the library (ORBITSCAN_DAQ_DEVICE).
@@ -32,8 +30,8 @@ class SimulatedBench {
 public:
     explicit SimulatedBench(double speed = 120) {
         process.start(QString::fromUtf8(BENCHSIM_PATH), {"--speed", QString::number(speed)});
-        EXPECT_TRUE(process.waitForStarted(BenchProcessMs));
-        EXPECT_TRUE(process.waitForReadyRead(BenchProcessMs));
+        EXPECT_TRUE(process.waitForStarted(HangBoundMs));
+        EXPECT_TRUE(process.waitForReadyRead(HangBoundMs));
         device = process.readLine().trimmed();
         qputenv("ORBITSCAN_DAQ_DEVICE", device);
         named = this;
@@ -47,14 +45,14 @@ public:
         if (process.state() != QProcess::NotRunning) {
             ::kill(static_cast<pid_t>(process.processId()), SIGCONT);
             process.terminate();
-            process.waitForFinished(BenchProcessMs);
+            process.waitForFinished(HangBoundMs);
         }
     }
 
     // The bench goes away: its end of the pseudo-terminal closes.
     void Kill() {
         process.kill();
-        EXPECT_TRUE(process.waitForFinished(BenchProcessMs));
+        EXPECT_TRUE(process.waitForFinished(HangBoundMs));
     }
     // The bench stays, its end of the pseudo-terminal open, but answers
     // nothing. The stop signal takes effect only once every thread of the
@@ -91,7 +89,7 @@ private:
     static bool WaitUntilStopped(pid_t pid) {
         QElapsedTimer clock;
         clock.start();
-        while (!AllThreadsStopped(pid) && clock.elapsed() < BenchProcessMs)
+        while (!AllThreadsStopped(pid) && clock.elapsed() < HangBoundMs)
             QThread::msleep(1);
         return AllThreadsStopped(pid);
     }
@@ -99,19 +97,11 @@ private:
     static inline const SimulatedBench* named = nullptr;
 };
 
-inline bool WaitFor(const std::function<bool()>& done, int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QTest::qWait(10);
-    return done();
-}
-
 // Answers Yes to the connection question, with quick attempts.
 inline bool ConnectNow(TFrm_Main& w) {
     w.Frm_Connect->AttemptInterval = 20;
     w.Frm_Connect->Btn_YesClick();
-    return WaitFor([] { return Connected; }, 20000);
+    return WaitUntil([] { return Connected; });
 }
 
 // Takes the place the Store dialog offers at the end of a run, and gives the
@@ -144,15 +134,19 @@ public:
     std::pair<int, int> place{0, 0};
 };
 
+// Reads the module until the run under way has ended in the Store dialog.
+inline bool ReadUntilTheRunEnds(TFrm_Main& w, StoreAnswer& store) {
+    return WaitUntil([&] {
+               w.AcquisitionTick();
+               return store.shown || !Connected;
+           }) &&
+           store.shown;
+}
+
 // Starts a run and reads the module until the run has ended in the Store dialog.
 inline bool RecordOneRevolution(TFrm_Main& w, StoreAnswer& store) {
     w.Mnu_StartClick();
-    return WaitFor(
-        [&] {
-            w.AcquisitionTick();
-            return store.shown;
-        },
-        30000);
+    return ReadUntilTheRunEnds(w, store);
 }
 
 // Starts a run and reads the module until the recording is more than
@@ -161,13 +155,14 @@ inline bool RecordOneRevolution(TFrm_Main& w, StoreAnswer& store) {
 inline bool RecordPart(TFrm_Main& w, int degrees) {
     w.Mnu_StartClick();
     const int start = w.Acquisition.StartAngle;
-    const bool recording = WaitFor(
-        [&] {
-            w.AcquisitionTick();
-            return w.Acquisition.Recording &&
-                   (w.Acquisition.ShownPosition - start + 360) % 360 > degrees;
-        },
-        30000);
+    const auto reached = [&] {
+        return w.Acquisition.Recording &&
+               (w.Acquisition.ShownPosition - start + 360) % 360 > degrees;
+    };
+    WaitUntil([&] {
+        w.AcquisitionTick();
+        return reached() || !Connected;
+    });
     w.Timer_Affichage->stop();
-    return recording;
+    return Connected && reached();
 }
