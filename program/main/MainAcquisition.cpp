@@ -77,6 +77,10 @@ void TFrm_Main::SetConnected() {
     PaintStateImages(true);
     NeedlePending = true;
     StopAcquisition();
+    // The stop commands found the module lost: the failure has left the
+    // window disconnected, and it stays so.
+    if (!Connected)
+        return;
     EnableAcquisitionControls(true);
     // The view in which the connection came keeps its locks.
     ApplyViewEnabling();

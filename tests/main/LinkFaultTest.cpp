@@ -226,17 +226,29 @@ TEST_P(LinkFault, InTheMiddleOfARecordingLeavesEverythingAndRetryReconnects) {
     EXPECT_EQ(asked.size(), 1u);
 }
 
-// Start's motor command meets the lost module: the run never begins, and
-// Cancel leaves the window idle without a module, its timer stopped.
-TEST_P(LinkFault, AtStartLeavesTheWindowIdle) {
+// Start's motor command, or the two stop commands with which every
+// connection begins, meets the lost module: Cancel leaves the window idle
+// without a module, with no run, its display timer stopped and none of the
+// commands of a connected window.
+TEST_P(LinkFault, AtStartOrAtAConnectionsStopCommandsLeavesTheWindowIdle) {
+    const std::pair<const char*, void (TFrm_Main::*)()> commands[] = {
+        {"Start", &TFrm_Main::Mnu_StartClick},
+        {"connection", &TFrm_Main::SetConnected},
+    };
     TFrm_Main& w = ConnectedWindow();
-    ASSERT_TRUE(Connected);
-
-    RunThroughTheFault(
-        w, [&] { w.Mnu_StartClick(); }, [] { return IDCANCEL; });
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_TRUE(asked[0].startsWith("Communication failure."));
-    ExpectIdleAndDisconnected(w);
+    for (const auto& entry : commands) {
+        SCOPED_TRACE(entry.first);
+        if (!Connected) {
+            bench = std::make_unique<SimulatedBench>(240);
+            ASSERT_TRUE(ConnectNow(w));
+        }
+        const auto command = entry.second;
+        RunThroughTheFault(
+            w, [&] { (w.*command)(); }, [] { return IDCANCEL; });
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_TRUE(asked[0].startsWith("Communication failure."));
+        ExpectIdleAndDisconnected(w);
+    }
 }
 
 // Retry when no module can be reached any more: the connection cannot even
