@@ -307,6 +307,10 @@ public:
     void Mnu_StartClick();
     void Mnu_StopClick();
     void StopAcquisition();
+    // What ends a run without the module: recording stops where it is (the
+    // acquisition slot keeps what it holds), the graph takes clicks again and
+    // the commands the run disabled come back. The timer is the caller's.
+    void LeaveRun();
     void StopMotor();
     void EndAcquisition();
     // Set Plotting Start: arms the next left click on the graph to set the offset.

@@ -77,6 +77,10 @@ void TFrm_Main::SetConnected() {
     PaintStateImages(true);
     NeedlePending = true;
     StopAcquisition();
+    // The stop commands found the module lost: the failure has left the
+    // window disconnected, and it stays so.
+    if (!Connected)
+        return;
     EnableAcquisitionControls(true);
     // The view in which the connection came keeps its locks.
     ApplyViewEnabling();
@@ -98,6 +102,11 @@ void TFrm_Main::SetDisconnected() {
 void TFrm_Main::CommunicationFailure() {
     ModuleCall(Reset_Interface);
     SetDisconnected();
+    // A run cannot go on without its module: whatever the answer, the window
+    // is back in its idle state, and the part of the revolution recorded so
+    // far stays in the acquisition slot.
+    if (Acquisition.StartAngle != TAcquisitionState::NoRun)
+        LeaveRun();
     if (MessageBox(Text(262), Text(250), MB_RETRYCANCEL | MB_ICONWARNING) == IDRETRY)
         Frm_Connect->Btn_YesClick();
 }
@@ -240,8 +249,11 @@ void TFrm_Main::Mnu_StartClick() {
     for (QAction* item : {Mnu_Disconnect, Mnu_Offset, Mnu_Store, Mnu_Reset})
         item->setEnabled(false);
 
-    if (Connected && ModuleCall(CommandeMoteur, 1, Acquisition.Offset) == 0)
+    if (Connected && ModuleCall(CommandeMoteur, 1, Acquisition.Offset) == 0) {
+        // The failure has ended the run before it began.
         CommunicationFailure();
+        return;
+    }
     SetTimerInterval(RunIntervalMs);
     RedrawGraph();
 }
@@ -270,12 +282,16 @@ void TFrm_Main::Mnu_StopClick() {
 
 void TFrm_Main::StopAcquisition() {
     SetTimerInterval(IdleIntervalMs);
+    LeaveRun();
+    StopMotor();
+}
+
+void TFrm_Main::LeaveRun() {
     Acquisition.Recording = false;
     Acquisition.StartAngle = TAcquisitionState::NoRun;
     GraphAnt1->setEnabled(true);
     GraphAnt1->ClearMarker();
     Acquisition.Offset = 0;
-    StopMotor();
     FirstTick = true;
     RedrawGraph();
     SBtn_Stop->setEnabled(false);

@@ -1,12 +1,12 @@
 #include "connect/Connect.h"
 #include "../support/Unminimise.h"
+#include "../support/WaitUntil.h"
 #include "connect/ConnectionHost.h"
 #include "connect/Wait.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 #include "settings/Config.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -40,15 +40,15 @@ class SimulatedModule {
 public:
     SimulatedModule() {
         process.start(QString::fromUtf8(BENCHSIM_PATH), {});
-        EXPECT_TRUE(process.waitForStarted(5000));
-        EXPECT_TRUE(process.waitForReadyRead(5000));
+        EXPECT_TRUE(process.waitForStarted(HangBoundMs));
+        EXPECT_TRUE(process.waitForReadyRead(HangBoundMs));
         device = QString::fromLocal8Bit(process.readLine()).trimmed();
         qputenv("ORBITSCAN_DAQ_DEVICE", device.toLocal8Bit());
     }
     ~SimulatedModule() {
         qunsetenv("ORBITSCAN_DAQ_DEVICE");
         process.terminate();
-        process.waitForFinished(5000);
+        process.waitForFinished(HangBoundMs);
     }
     QProcess process;
     QString device;
@@ -86,14 +86,6 @@ protected:
         SetProgramFolder(QString());
     }
 
-    bool WaitFor(const std::function<bool()>& done, int ms) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < ms)
-            QTest::qWait(20);
-        return done();
-    }
-
     RecordingHost host;
     TFrm_Wait wait;
     QStringList messages;
@@ -111,8 +103,8 @@ TEST_F(ConnectFixture, YesConnectsToTheModuleThroughTheWaitDialog) {
     dialog.Btn_Yes->click();
     EXPECT_FALSE(dialog.isVisible());
 
-    ASSERT_TRUE(WaitFor([] { return Connected; }, 20000)) << host.events.join(",").toStdString();
-    EXPECT_TRUE(WaitFor([&] { return !wait.isVisible(); }, 5000));
+    ASSERT_TRUE(WaitUntil([] { return Connected; })) << host.events.join(",").toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return !wait.isVisible(); }));
     EXPECT_EQ(host.events, QStringList({"busy", "idle", "connected"}));
     EXPECT_FALSE(dialog.Timer_Connect->isActive());
     EXPECT_EQ(dialog.Tag, 0);
@@ -134,7 +126,7 @@ TEST_F(ConnectFixture, CancelOnTheWaitDialogActsAtTheNextTick) {
     });
     poll.start(5);
     dialog.Btn_YesClick();
-    ASSERT_TRUE(WaitFor([&] { return host.events.contains("disconnected"); }, 20000));
+    ASSERT_TRUE(WaitUntil([&] { return host.events.contains("disconnected"); }));
     EXPECT_TRUE(stillShownAfterCancel) << "Cancel only marks the wish";
     EXPECT_FALSE(wait.isVisible());
     EXPECT_FALSE(Connected);
@@ -148,11 +140,11 @@ TEST_F(ConnectFixture, SilentModuleGivesUpAfterTwentyAttempts) {
     TFrm_Connect dialog(host, wait);
     dialog.AttemptInterval = 10;
     dialog.Btn_YesClick();
-    ASSERT_TRUE(WaitFor([&] { return !messages.isEmpty(); }, 120000));
+    ASSERT_TRUE(WaitUntil([&] { return !messages.isEmpty(); }));
     EXPECT_EQ(messages.first(),
               "Communication failure.\n\nRestart the Data Acquisition Interface module.\nMake sure "
               "that the module is connected to proper port of the computer.\n");
-    EXPECT_TRUE(WaitFor([&] { return !wait.isVisible(); }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return !wait.isVisible(); }));
     EXPECT_FALSE(Connected);
     EXPECT_FALSE(dialog.Timer_Connect->isActive());
 }

@@ -7,6 +7,7 @@
 #include "platform/Deadline.h"
 #include "platform/UsbBridgeLookup.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -33,6 +34,15 @@ SerialBench::SerialBench()
 
 SerialBench::~SerialBench() {
     ::unsetenv(daq::DeviceVariable);
+}
+
+std::vector<std::uint8_t> wireOf(sim::SerialModuleServer& server, std::size_t count) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    std::vector<std::uint8_t> wire = server.wire(count);
+    while (wire.size() < count && std::chrono::steady_clock::now() < end) {
+        wire = server.wire(count);
+    }
+    return wire;
 }
 
 WorkFolder::WorkFolder() : previous(std::filesystem::current_path()) {

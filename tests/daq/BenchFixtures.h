@@ -31,6 +31,11 @@ struct SerialBench {
     sim::SerialModuleServer server;
 };
 
+// The bytes the PC put on the bench's line, once at least count of them have
+// arrived, however long the bench's thread takes to take them; the two
+// minutes only bound a hang.
+std::vector<std::uint8_t> wireOf(sim::SerialModuleServer& server, std::size_t count);
+
 // Makes a fresh empty folder current for the test's life, where calibration
 // files can be written and read as "detector.dat".
 class WorkFolder {

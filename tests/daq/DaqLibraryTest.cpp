@@ -131,9 +131,10 @@ TEST(DaqLibrary, ConnectionSequenceOnBenchsimGivesThePatternBack) {
     ASSERT_EQ(CommandeMoteur(1, 0, 1, 3), 1);
     std::set<int> angles;
     int outside = 0;
-    // One and a half revolutions of readings, however fast the machine reads.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
-    while (std::chrono::steady_clock::now() < end && outside <= 5) {
+    // Readings until they have met a tenth of the degrees of a revolution,
+    // however fast or slow the machine reads; the two minutes only bound a hang.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (angles.size() <= 36 && outside <= 5 && std::chrono::steady_clock::now() < end) {
         float level = 1;
         int scratch = 0;
         int angle = -1;

@@ -28,7 +28,7 @@ struct UsbExports : ::testing::Test {
     Bytes onTheWire(const std::function<int()>& call, int result, std::size_t count) {
         const std::size_t before = bench.server.wire().size();
         EXPECT_EQ(call(), result);
-        const Bytes wire = bench.server.wire(before + count);
+        const Bytes wire = testbench::wireOf(bench.server, before + count);
         return Bytes(wire.begin() + static_cast<long>(before), wire.end());
     }
 };

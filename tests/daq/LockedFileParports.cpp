@@ -1,5 +1,6 @@
 #include "LockedFileParports.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -52,19 +53,28 @@ void LockedFileParports::release(int fd) {
     ::flock(fd, LOCK_UN);
 }
 
-PortHolder::PortHolder(const std::string& path, int seconds) {
+PortHolder::PortHolder(const std::string& path) {
     int ready[2];
-    if (::pipe(ready) != 0) {
+    int hold[2];
+    if (::pipe(ready) != 0 || ::pipe(hold) != 0) {
         throw std::runtime_error("pipe failed");
     }
     pid = ::fork();
     if (pid == 0) {
+        ::close(hold[1]);
         const int fd = ::open(path.c_str(), O_RDWR);
         const char held = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 1 : 0;
         [[maybe_unused]] const auto written = ::write(ready[1], &held, 1);
-        ::sleep(static_cast<unsigned>(seconds));
+        // Holds until the other end closes.
+        char ignored = 0;
+        ssize_t got = 0;
+        do {
+            got = ::read(hold[0], &ignored, 1);
+        } while (got > 0 || (got < 0 && errno == EINTR));
         ::_exit(0);
     }
+    ::close(hold[0]);
+    keep = hold[1];
     ::close(ready[1]);
     char held = 0;
     const bool told = ::read(ready[0], &held, 1) == 1;
@@ -79,6 +89,7 @@ PortHolder::~PortHolder() {
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
     }
+    ::close(keep);
 }
 
 } // namespace testbench

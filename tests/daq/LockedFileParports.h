@@ -36,17 +36,19 @@ protected:
     void release(int fd) override;
 };
 
-// Another process holding a device for a while, as a print spooler holds its
-// port. It lets go when its time is up or when the object ends.
+// Another process holding a device, as a print spooler holds its port. It
+// lets go when the object ends, or when the test's process does.
 class PortHolder {
 public:
-    PortHolder(const std::string& path, int seconds);
+    explicit PortHolder(const std::string& path);
     ~PortHolder();
     PortHolder(const PortHolder&) = delete;
     PortHolder& operator=(const PortHolder&) = delete;
 
 private:
     pid_t pid = -1;
+    // The write end of a pipe whose closing ends the holder.
+    int keep = -1;
 };
 
 } // namespace testbench

@@ -11,9 +11,6 @@ using testbench::LockedFileParports;
 using testbench::PortHolder;
 using Clock = std::chrono::steady_clock;
 
-// The other program holds its port far longer than any wait of the test.
-constexpr int HoldSeconds = 30;
-
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -21,7 +18,7 @@ double msSince(Clock::time_point start) {
 TEST(ParportClaim, APortHeldByAnotherProgramIsGivenUpWhenTheWaitRunsOut) {
     LockedFileParports kit(1);
     {
-        PortHolder holder(kit.devicePath(0), HoldSeconds);
+        PortHolder holder(kit.devicePath(0));
         const auto start = Clock::now();
         const daq::HwHandle refused =
             kit.OpenWithin(daq::NoHwHandle, "TVICHW32", "TVicDevice0", 200);
@@ -39,7 +36,7 @@ TEST(ParportClaim, APortHeldByAnotherProgramIsGivenUpWhenTheWaitRunsOut) {
 
 TEST(ParportClaim, OpenDriverGoesOnToTheNextDeviceAfterThePortsTimeout) {
     LockedFileParports kit(2);
-    PortHolder holder(kit.devicePath(0), HoldSeconds);
+    PortHolder holder(kit.devicePath(0));
     daq::installPortIoKit(&kit);
     ASSERT_EQ(SetPortType(0), 1);
     ASSERT_EQ(Speed_PC(), 1); // 5000 ms on the parallel port

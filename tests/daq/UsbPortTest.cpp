@@ -29,7 +29,7 @@ TEST_F(UsbLink, StartProgramConfirmsCommandAndZeroButNotTheName) {
         expected.push_back(static_cast<std::uint8_t>(c));
     }
     expected.insert(expected.end(), {0x00, 0xFF});
-    EXPECT_EQ(bench.server.wire(expected.size()), expected);
+    EXPECT_EQ(testbench::wireOf(bench.server, expected.size()), expected);
     bench.server.inspect([](sim::Module& m) { EXPECT_EQ(m.startedProgram, "interfa.exe"); });
     EXPECT_EQ(port.GetError(), 0);
 }
@@ -38,7 +38,8 @@ TEST_F(UsbLink, TransferProgramSendsNothingAndSucceeds) {
     EXPECT_EQ(port.TransferProgram("reset.com"), 1);
     EXPECT_EQ(port.TransferProgram("no such file"), 1);
     ASSERT_EQ(port.Synchronize(1), 1);
-    EXPECT_EQ(bench.server.wire(1), Bytes{0x1D}) << "only the sync byte reached the module";
+    EXPECT_EQ(testbench::wireOf(bench.server, 1), Bytes{0x1D})
+        << "only the sync byte reached the module";
 }
 
 TEST_F(UsbLink, ReceivedByteIsAcknowledgedAndItsEchoReadBeforeTheNextSend) {
@@ -60,7 +61,7 @@ TEST_F(UsbLink, ReceivedByteIsAcknowledgedAndItsEchoReadBeforeTheNextSend) {
     port.NoConfirm = 0;
     ASSERT_EQ(port.SendByte(0x01), 1);
     EXPECT_EQ(port.PendingEcho, 0);
-    EXPECT_EQ(bench.server.wire(10),
+    EXPECT_EQ(testbench::wireOf(bench.server, 10),
               (Bytes{0x40, 0xBF, 0x10, 0x10, 0x10, 0x10, 0x10, 0x50, 0x01, 0xFE}));
     bench.server.inspect([](sim::Module& m) { EXPECT_TRUE(m.paused); });
 }
@@ -71,7 +72,8 @@ TEST_F(UsbLink, SilentModuleSetsTheStickyFlagUntilResetLink) {
     EXPECT_EQ(port.GetError(), 1);
     EXPECT_EQ(port.Synchronize(1), 0);
     EXPECT_EQ(port.StartProgram("interfa.exe"), 0);
-    EXPECT_EQ(bench.server.wire(1), Bytes{0x40}) << "refused operations put nothing on the line";
+    EXPECT_EQ(testbench::wireOf(bench.server, 1), Bytes{0x40})
+        << "refused operations put nothing on the line";
 
     bench.server.setAnswering(true);
     EXPECT_EQ(port.ResetLink(), 0);

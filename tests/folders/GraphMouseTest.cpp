@@ -1,3 +1,4 @@
+#include "../support/WaitUntil.h"
 #include "GraphMouseFixture.h"
 
 #include "connect/Connect.h"
@@ -204,7 +205,7 @@ TEST_F(GraphMouseFixture, DeleteEmptiesTheSelectedPlaneAndMarksItsFolder) {
     TFrm_Main& w = Window();
     w.Frm_Connect->Btn_NoClick(); // the Delete key goes to the main window
     w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, HangBoundMs));
     TPlan& e = FillLobe(3, 2, 0);
     TPlan& other = Fill(2, 1, -10);
     w.RedrawGraph();

@@ -1,3 +1,4 @@
+#include "../support/WaitUntil.h"
 #include "FolderFixture.h"
 
 #include "main/TabControl.h"
@@ -136,7 +137,7 @@ TEST_F(FolderFixture, ClosingDuringTheThreeDDrawingCancelsItThenCloses) {
     w.RedrawGraph();
     EXPECT_FALSE(w.Closed()) << "the picture and the antennas outlive the drawing";
     EXPECT_FALSE(w.GraphAnt1->Cancel3D);
-    QTRY_VERIFY(w.Closed());
+    EXPECT_TRUE(WaitUntil([&] { return w.Closed(); }));
 }
 
 TEST_F(FolderFixture, EachViewDrawsAndFillsTheTableByItsRule) {

@@ -8,6 +8,7 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+source "$(dirname "$0")/start-program.sh"
 
 cpack --config "$ORBITSCAN_BUILD_DIR/CPackConfig.cmake" -G DEB -B "$TMPDIR/deb" >/dev/null
 debs=("$TMPDIR"/deb/orbitscan_*_*.deb)
@@ -45,10 +46,7 @@ grep -q 'install -d -m 0777 /var/lib/orbitscan' "$control/postinst" ||
 
 tree=$TMPDIR/tree
 dpkg-deb --extract "$deb" "$tree"
-"$tree/usr/bin/ORBITSCN" &
-pid=$!
-sleep 3
-kill -0 "$pid" 2>/dev/null || fail "the packed program ended at start"
+start_program "$tree/usr/bin/ORBITSCN" "the packed program"
 kill "$pid"
 wait "$pid" || true
 echo "package $(basename "$deb") checked"

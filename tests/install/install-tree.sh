@@ -16,6 +16,7 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+source "$(dirname "$0")/start-program.sh"
 
 cmake --install "$ORBITSCAN_BUILD_DIR" --prefix "$prefix" >/dev/null
 
@@ -33,10 +34,7 @@ done
 
 # The program, started through its link, runs and maps the instrument link
 # library of the program folder, not the one of the build.
-"$prefix/bin/ORBITSCN" &
-pid=$!
-sleep 3
-kill -0 "$pid" 2>/dev/null || fail "the installed program ended at start"
+start_program "$prefix/bin/ORBITSCN" "the installed program"
 grep -q " $folder/libDaq.so\$" "/proc/$pid/maps" || fail "the program did not load $folder/libDaq.so"
 kill "$pid"
 wait "$pid" || true

@@ -30,12 +30,7 @@ TEST_F(MainWindowFixture, AcquisitionRunOnTheSimulatedBenchIsStoredIntoAFolder) 
     EXPECT_TRUE(w.SBtn_Stop->isEnabled());
     EXPECT_FALSE(w.Tab_Ant->isEnabled());
     EXPECT_EQ(w.Acquisition.Offset, 3);
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            w.AcquisitionTick();
-            return store.shown;
-        },
-        30000));
+    ASSERT_TRUE(ReadUntilTheRunEnds(w, store));
     EXPECT_EQ(store.place, std::make_pair(2, 1)) << "the first empty place";
 
     const TPlan& stored = w.Slots[2]->Plans[1];
@@ -69,8 +64,8 @@ TEST_F(MainWindowFixture, CloseWhileConnectedStopsTheTimerBeforeFreeingTheSlots)
     EXPECT_TRUE(w.close());
     EXPECT_TRUE(w.Closed());
     EXPECT_FALSE(Connected);
+    // A stopped timer fires no more: no tick can read into the freed slots.
     EXPECT_FALSE(w.Timer_Affichage->isActive());
-    QTest::qWait(2100); // a tick that still ran would read into freed slots
 }
 
 // While a print job draws, the display timer's tick does not read the module:

@@ -1,6 +1,6 @@
-#include <QElapsedTimer>
+#include "../support/WaitUntil.h"
+
 #include <QProcess>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -9,7 +9,7 @@ namespace {
 QString WindowTree() {
     QProcess tree;
     tree.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
-    tree.waitForFinished(5000);
+    tree.waitForFinished(HangBoundMs);
     return QString::fromLocal8Bit(tree.readAllStandardOutput());
 }
 
@@ -20,20 +20,17 @@ QString WindowTree() {
 TEST(ProgramUnderXvfb, MainWindowOpensTitledOrbitscan) {
     QProcess program;
     program.start(QString::fromUtf8(ORBITSCN_PATH), {});
-    ASSERT_TRUE(program.waitForStarted(5000));
+    ASSERT_TRUE(program.waitForStarted(HangBoundMs));
 
-    QElapsedTimer clock;
-    clock.start();
     QString tree;
-    while (clock.elapsed() < 20000) {
+    EXPECT_TRUE(WaitUntil([&] {
         tree = WindowTree();
-        if (tree.contains(QLatin1String("\"ORBITSCAN\"")))
-            break;
-        QTest::qWait(100);
-    }
+        return tree.contains(QLatin1String("\"ORBITSCAN\"")) ||
+               program.state() == QProcess::NotRunning;
+    }));
     EXPECT_TRUE(tree.contains(QLatin1String("\"ORBITSCAN\""))) << tree.toStdString();
     EXPECT_EQ(program.state(), QProcess::Running);
 
     program.terminate();
-    program.waitForFinished(5000);
+    program.waitForFinished(HangBoundMs);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/WaitUntil.h"
 #include "connect/Connect.h"
 #include "connect/ConnectionHost.h"
 #include "main/Inf.h"
@@ -8,11 +9,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -26,8 +30,8 @@ class SimulatedBench {
 public:
     explicit SimulatedBench(double speed = 120) {
         process.start(QString::fromUtf8(BENCHSIM_PATH), {"--speed", QString::number(speed)});
-        EXPECT_TRUE(process.waitForStarted(5000));
-        EXPECT_TRUE(process.waitForReadyRead(5000));
+        EXPECT_TRUE(process.waitForStarted(HangBoundMs));
+        EXPECT_TRUE(process.waitForReadyRead(HangBoundMs));
         device = process.readLine().trimmed();
         qputenv("ORBITSCAN_DAQ_DEVICE", device);
         named = this;
@@ -41,38 +45,63 @@ public:
         if (process.state() != QProcess::NotRunning) {
             ::kill(static_cast<pid_t>(process.processId()), SIGCONT);
             process.terminate();
-            process.waitForFinished(5000);
+            process.waitForFinished(HangBoundMs);
         }
     }
 
     // The bench goes away: its end of the pseudo-terminal closes.
     void Kill() {
         process.kill();
-        process.waitForFinished(5000);
+        EXPECT_TRUE(process.waitForFinished(HangBoundMs));
     }
-    // The bench stays, its end of the pseudo-terminal open, but answers nothing.
-    void Freeze() { ::kill(static_cast<pid_t>(process.processId()), SIGSTOP); }
+    // The bench stays, its end of the pseudo-terminal open, but answers
+    // nothing. The stop signal takes effect only once every thread of the
+    // program has seen it, and until then the thread that serves the line
+    // may answer a request: the bench is frozen when all its threads are.
+    void Freeze() {
+        const auto pid = static_cast<pid_t>(process.processId());
+        ::kill(pid, SIGSTOP);
+        EXPECT_TRUE(WaitUntilStopped(pid));
+    }
 
     QProcess process;
     QByteArray device;
 
 private:
+    // Every thread of the process is in the stopped state ('T' in its stat
+    // line, after the command name in parentheses).
+    static bool AllThreadsStopped(pid_t pid) {
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+        const QStringList threads = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (threads.isEmpty())
+            return false;
+        for (const QString& thread : threads) {
+            QFile stat(tasks.filePath(thread + QStringLiteral("/stat")));
+            if (!stat.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray line = stat.readAll();
+            const qsizetype state = line.lastIndexOf(')') + 2;
+            if (state <= 1 || state >= line.size() || line[state] != 'T')
+                return false;
+        }
+        return true;
+    }
+    static bool WaitUntilStopped(pid_t pid) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!AllThreadsStopped(pid) && clock.elapsed() < HangBoundMs)
+            QThread::msleep(1);
+        return AllThreadsStopped(pid);
+    }
+
     static inline const SimulatedBench* named = nullptr;
 };
-
-inline bool WaitFor(const std::function<bool()>& done, int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QTest::qWait(10);
-    return done();
-}
 
 // Answers Yes to the connection question, with quick attempts.
 inline bool ConnectNow(TFrm_Main& w) {
     w.Frm_Connect->AttemptInterval = 20;
     w.Frm_Connect->Btn_YesClick();
-    return WaitFor([] { return Connected; }, 20000);
+    return WaitUntil([] { return Connected; });
 }
 
 // Takes the place the Store dialog offers at the end of a run, and gives the
@@ -105,15 +134,19 @@ public:
     std::pair<int, int> place{0, 0};
 };
 
+// Reads the module until the run under way has ended in the Store dialog.
+inline bool ReadUntilTheRunEnds(TFrm_Main& w, StoreAnswer& store) {
+    return WaitUntil([&] {
+               w.AcquisitionTick();
+               return store.shown || !Connected;
+           }) &&
+           store.shown;
+}
+
 // Starts a run and reads the module until the run has ended in the Store dialog.
 inline bool RecordOneRevolution(TFrm_Main& w, StoreAnswer& store) {
     w.Mnu_StartClick();
-    return WaitFor(
-        [&] {
-            w.AcquisitionTick();
-            return store.shown;
-        },
-        30000);
+    return ReadUntilTheRunEnds(w, store);
 }
 
 // Starts a run and reads the module until the recording is more than
@@ -122,13 +155,14 @@ inline bool RecordOneRevolution(TFrm_Main& w, StoreAnswer& store) {
 inline bool RecordPart(TFrm_Main& w, int degrees) {
     w.Mnu_StartClick();
     const int start = w.Acquisition.StartAngle;
-    const bool recording = WaitFor(
-        [&] {
-            w.AcquisitionTick();
-            return w.Acquisition.Recording &&
-                   (w.Acquisition.ShownPosition - start + 360) % 360 > degrees;
-        },
-        30000);
+    const auto reached = [&] {
+        return w.Acquisition.Recording &&
+               (w.Acquisition.ShownPosition - start + 360) % 360 > degrees;
+    };
+    WaitUntil([&] {
+        w.AcquisitionTick();
+        return reached() || !Connected;
+    });
     w.Timer_Affichage->stop();
-    return recording;
+    return Connected && reached();
 }

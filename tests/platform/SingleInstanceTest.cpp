@@ -1,8 +1,7 @@
 #include "platform/SingleInstance.h"
+#include "../support/WaitUntil.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,16 +22,11 @@ TEST(SingleInstance, SecondStartOfTheProgramRaisesTheRunningCopyAndEnds) {
 
     QProcess second;
     second.start(QString::fromUtf8(ORBITSCN_PATH), {});
-    ASSERT_TRUE(second.waitForStarted(5000));
-    QElapsedTimer clock;
-    clock.start();
-    while (second.state() != QProcess::NotRunning && clock.elapsed() < 20000)
-        QTest::qWait(20);
-    ASSERT_EQ(second.state(), QProcess::NotRunning) << "the second start did not end";
+    ASSERT_TRUE(second.waitForStarted(HangBoundMs));
+    ASSERT_TRUE(WaitUntil([&] { return second.state() == QProcess::NotRunning; }))
+        << "the second start did not end";
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
-    clock.restart();
-    while (raised == 0 && clock.elapsed() < 5000)
-        QTest::qWait(20);
+    EXPECT_TRUE(WaitUntil([&] { return raised != 0; }));
     EXPECT_EQ(raised, 1);
 }

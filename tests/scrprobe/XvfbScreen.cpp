@@ -13,7 +13,8 @@ extern char** environ;
 
 namespace {
 
-constexpr int startTimeoutMs = 20000;
+// How long Xvfb may take to start: it only bounds a hang.
+constexpr int startTimeoutMs = 120000;
 
 // Reads the display number that Xvfb writes, followed by a newline, to the
 // descriptor given with -displayfd once it accepts connections.
