@@ -23,7 +23,7 @@
 TFrm_Main* Frm_Main = nullptr;
 
 QString DefaultAntennaFileName(int slot) {
-    return ProgramFile(QStringLiteral("Anten%1.ant").arg(slot - 1));
+    return QDir::toNativeSeparators(QDir(Param.AntennaDir).filePath(DefaultAntennaName(slot)));
 }
 
 TFrm_Main::TFrm_Main(QWidget* parent)
@@ -51,7 +51,7 @@ void TFrm_Main::FormCreate() {
     for (int i = 0; i < RecentFileCount; ++i)
         RecentFiles[i] = ini.RecentFiles[i];
     if (Param.AntennaDir.isEmpty())
-        Param.AntennaDir = ProgramFolder();
+        Param.AntennaDir = DocumentsFolder();
 
     // The graph's width scaled from the 96 pixels per inch of the design to
     // the screen's decides between the normal and the large layout.

@@ -47,7 +47,8 @@ class TPrinting;
 // Window class by which a second start finds the running program.
 inline constexpr char MainWindowClass[] = "ORBITSCAN v1.1 Main Frame";
 
-// Default file name of a slot: the program's folder, "Anten", slot - 1, ".ant".
+// Default file name of a slot: the folder of antenna files (AntennaDir),
+// "Anten", slot - 1, ".ant".
 QString DefaultAntennaFileName(int slot);
 
 // The main window: owns the seven antenna slots and every control of the

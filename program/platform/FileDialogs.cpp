@@ -1,9 +1,14 @@
 #include "FileDialogs.h"
 
+#include "MessageBox.h"
+#include "ProgramFolder.h"
+#include "Textes.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace {
@@ -73,9 +78,22 @@ QString RunFileDialog(FileDialogRequest& request) {
         if (const auto selected = filterList.indexOf(dialog.selectedNameFilter()); selected >= 0)
             request.filterIndex = static_cast<int>(selected);
     }
-    if (!chosen.isEmpty())
-        QDir::setCurrent(QFileInfo(chosen).absolutePath());
-    return QDir::toNativeSeparators(chosen);
+    if (chosen.isEmpty())
+        return chosen;
+    QDir::setCurrent(QFileInfo(chosen).absolutePath());
+    chosen = QDir::toNativeSeparators(chosen);
+    if (request.save && IsProgramDataFile(chosen)) {
+        MessageBox(chosen + u'\r' + Text(430), Text(250), MB_OK | MB_ICONWARNING);
+        return QString();
+    }
+    return chosen;
+}
+
+QString DocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder =
+        !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    return QDir::toNativeSeparators(folder);
 }
 
 void SetFileDialogHook(FileDialogHook hook) {

@@ -21,7 +21,14 @@ struct FileDialogRequest {
 // cancelled. Afterwards the process's current directory is the folder the
 // dialog ended in, as the program's open and save commands expect, and
 // request.filterIndex is the filter selected when the dialog closed.
+// A save dialog never hands over one of the program's own data files
+// (IsProgramDataFile): the user is told that it is kept, and the answer is
+// empty as for a cancel.
 QString RunFileDialog(FileDialogRequest& request);
+
+// Where the file dialogs start until the user has been elsewhere: the user's
+// documents folder, or the home folder when there is none.
+QString DocumentsFolder();
 
 // Tests answer file dialogs through this hook: while one is installed no
 // dialog is shown and the hook's answer is returned. The hook may change

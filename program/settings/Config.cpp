@@ -3,6 +3,7 @@
 #include "IniFile.h"
 #include "PopupHints.h"
 #include "platform/MessageBox.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Textes.h"
 
 #include <QDir>
@@ -60,8 +61,11 @@ TIniWindowSettings ReadIniFile() {
                               QString::fromLatin1(defaultValue));
     };
 
+    // Earlier versions offered the program's own folder as the default and
+    // stored it with "Save as Default"; antenna files do not go among the
+    // program's data files, so such a profile starts in the documents folder.
     const QString antennaFiles = read("GENERAL", "Antenna Files", "");
-    if (!antennaFiles.isEmpty() && QDir(antennaFiles).exists())
+    if (!antennaFiles.isEmpty() && QDir(antennaFiles).exists() && !IsProgramFolder(antennaFiles))
         Param.AntennaDir = antennaFiles;
 
     const QString port = read("GENERAL", "Port", "USB");

@@ -1,4 +1,4 @@
-#include "../main/MainWindowFixture.h"
+#include "AnsweredDialogsFixture.h"
 #include "main/Inf.h"
 #include "main/Store.h"
 #include "platform/Textes.h"
@@ -19,27 +19,8 @@
 
 namespace {
 
-// File dialogs answered from a queue (cancelled when it is empty), each
-// request kept.
-class FileCommandsTest : public MainWindowFixture {
+class FileCommandsTest : public AnsweredDialogsFixture {
 protected:
-    void SetUp() override {
-        MainWindowFixture::SetUp();
-        SetFileDialogHook([this](const FileDialogRequest& request) {
-            requests.push_back(request);
-            if (chosen.empty())
-                return QString();
-            const QString answer = chosen.front();
-            chosen.erase(chosen.begin());
-            return answer;
-        });
-    }
-
-    void TearDown() override {
-        SetFileDialogHook({});
-        MainWindowFixture::TearDown();
-    }
-
     QString InFolder(const QString& name) const { return programFolder.filePath(name); }
 
     // A modified folder whose file has been named and saved once before.
@@ -49,9 +30,6 @@ protected:
         antenna->Untitled = false;
         antenna->Modified = true;
     }
-
-    std::vector<FileDialogRequest> requests;
-    std::vector<QString> chosen;
 };
 
 TEST_F(FileCommandsTest, SaveAllSavesTheModifiedFoldersAndKeepsTheSelection) {

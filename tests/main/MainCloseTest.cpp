@@ -36,7 +36,7 @@ TEST_F(MainWindowFixture, CloseWithYesSavesTheFolderAndRestoresTheSelection) {
 
     EXPECT_TRUE(w.close());
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_TRUE(QFile::exists(QDir(programFolder.path()).filePath("Anten2.ant")));
+    EXPECT_TRUE(QFile::exists(QDir(home.Documents()).filePath("Anten2.ant")));
     EXPECT_EQ(w.SelectedSlot, 6);
 }
 

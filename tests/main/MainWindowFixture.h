@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/PrivateHome.h"
 #include "main/Main.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
@@ -11,8 +12,8 @@
 
 #include <memory>
 
-// A main window created as at start-up, with its program folder in a fresh
-// temporary folder. Message boxes go to a hook that records each text and
+// A main window created as at start-up, with its program folder and the
+// user's home in fresh temporary folders. Message boxes go to a hook that records each text and
 // answers from a queue (Cancel when the queue is empty).
 class MainWindowFixture : public ::testing::Test {
 protected:
@@ -44,6 +45,7 @@ protected:
     }
 
     QTemporaryDir programFolder;
+    PrivateHome home;
     std::unique_ptr<TFrm_Main> window;
     std::vector<QString> asked;
     std::vector<int> answers;

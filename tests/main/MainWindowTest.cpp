@@ -185,13 +185,13 @@ TEST_F(MainWindowFixture, WorkAreaHoldsTheNamedControls) {
     EXPECT_EQ(w.GrpDataFiles->title(), "Data Files");
 }
 
-TEST_F(MainWindowFixture, SevenEmptySlotsWithDefaultNamesInTheProgramFolder) {
+TEST_F(MainWindowFixture, SevenEmptySlotsWithDefaultNamesInTheDocumentsFolder) {
     TFrm_Main& w = Window();
     for (int slot = 1; slot <= 7; ++slot) {
         const TAntenna* a = w.Slots[slot];
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->FileName,
-                  QDir(programFolder.path()).filePath(QString("Anten%1.ant").arg(slot - 1)));
+                  QDir(home.Documents()).filePath(QString("Anten%1.ant").arg(slot - 1)));
         EXPECT_TRUE(a->Empty);
         EXPECT_TRUE(a->Untitled);
         EXPECT_FALSE(a->Modified);
@@ -202,7 +202,7 @@ TEST_F(MainWindowFixture, SevenEmptySlotsWithDefaultNamesInTheProgramFolder) {
     EXPECT_EQ(w.Slots[2]->Plans[2].Color, clBlue);
     EXPECT_EQ(w.SelectedSlot, 2);
     EXPECT_EQ(w.ViewMode, 1);
-    EXPECT_EQ(Param.AntennaDir, programFolder.path());
+    EXPECT_EQ(Param.AntennaDir, home.Documents());
     EXPECT_EQ(Param.BrowseDir, Param.AntennaDir);
     EXPECT_EQ(w.HelpFile, QDir(programFolder.path()).filePath("AAHelp0.HLP"));
 }

@@ -4,8 +4,9 @@
 #include "antenna/Cp1252.h"
 #include "main/Main.h"
 #include "platform/MessageBox.h"
-#include "settings/PopupHints.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Textes.h"
+#include "settings/PopupHints.h"
 
 #include <QTemporaryFile>
 
@@ -138,6 +139,18 @@ TEST_F(IniFixture, AntennaFolderOnlyWhenItExistsAndRecentFilesInOrder) {
     WriteIni("[GENERAL]\r\nAntenna Files=" + iniFolder.path().toLocal8Bit() + "\r\n");
     ReadIniFile();
     EXPECT_EQ(Param.AntennaDir, iniFolder.path());
+}
+
+// Earlier versions stored the program's folder, their default, as the folder
+// of antenna files; read back, it no longer sends the dialogs among the
+// program's data files.
+TEST_F(IniFixture, AnAntennaFolderThatIsTheProgramsFolderIsDropped) {
+    Param = TParam{};
+    SetProgramFolder(iniFolder.path());
+    WriteIni("[GENERAL]\r\nAntenna Files=" + iniFolder.path().toLocal8Bit() + "/.\r\n");
+    ReadIniFile();
+    SetProgramFolder(QString());
+    EXPECT_TRUE(Param.AntennaDir.isEmpty());
 }
 
 TEST_F(IniFixture, AFailedWriteIsReportedWithTheFileName) {

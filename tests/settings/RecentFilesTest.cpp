@@ -1,7 +1,6 @@
 #include "SettingsWindowFixture.h"
 
 #include "antenna/AntennaFile.h"
-#include "platform/ProgramFolder.h"
 
 #include <QAction>
 #include <QTemporaryFile>
@@ -25,7 +24,7 @@ TEST_F(SettingsWindowFixture, WithoutProfileFileEverythingStartsAtItsDefault) {
     TFrm_Main& w = Window();
     EXPECT_EQ(Captions(w), QStringList({"", "", "", ""}));
     EXPECT_FALSE(w.Mnu_RecentSeparator->isVisible());
-    EXPECT_EQ(Param.AntennaDir, ProgramFolder());
+    EXPECT_EQ(Param.AntennaDir, home.Documents());
     EXPECT_EQ(PortType, 3);
     EXPECT_EQ(PortAddress, 0);
     // Showing the window writes the (empty) list.
