@@ -3,10 +3,9 @@
 #include "Directivity.h"
 
 PatternFigure IntegralDirectivity(const TPlan& e, const TPlan& h) {
-    if (e.Empty || h.Empty || !HasMainLobe(e.Data) || !HasMainLobe(h.Data))
-        return {};
-    const double d = Directivity(e.Data, h.Data, e.MSP);
-    if (HasFloorLevel(e.Data) || HasFloorLevel(h.Data))
-        return PatternFigure::AtLeast(d);
-    return PatternFigure::Exact(d);
+    return IntegralFigure(e, h, Directivity(e.Data, h.Data, e.MSP));
+}
+
+FolderDirectivity DirectivityEstimates(const TPlan& e, const TPlan& h) {
+    return EstimateDirectivity(e, h, IntegralDirectivity(e, h));
 }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "analysis/DirectivityEstimates.h"
 #include "antenna/Antenna.h"
-#include "antenna/PatternMetrics.h"
 
-// The directivity the 3D view writes for a folder's E and H planes, as a
-// pattern figure: None when either plane is empty or has no main lobe; AtLeast
-// when a level of either plane is at the floor, since a lower true level there
-// only shrinks the integral and raises the directivity.
+// The directivity the 3D view writes for a folder's E and H planes (the
+// two-cut integral of Directivity.h), as a pattern figure with the rules of
+// IntegralFigure: none for an empty plane or one without a main lobe, AtLeast
+// when a level of either plane is at the floor.
 PatternFigure IntegralDirectivity(const TPlan& e, const TPlan& h);
+
+// Every directivity estimate of a folder's E and H planes, the integral among
+// them, as the Pattern Metrics window, the printed table and orbitscan give
+// them.
+FolderDirectivity DirectivityEstimates(const TPlan& e, const TPlan& h);
