@@ -114,9 +114,9 @@ public:
     // The marks of one plane in its colour (black on paper unless printing in
     // colour): a filled dot at each -3 dB crossing, an open one at each
     // -10 dB crossing, a dashed line through each first null, a diamond on
-    // the highest side lobe with its level, and a dotted line towards the
-    // back. Over the polar view the lines run from the centre to the rim,
-    // over the Cartesian view from the top of the chart to its bottom.
+    // the highest side lobe with its level beside it (in the grid's colours),
+    // and a dotted line towards the back. Over the polar view the lines run from the centre to the
+    // rim, over the Cartesian view from the top of the chart to its bottom.
     void DrawPolarMarks(QPainter& canvas, const PatternMarks& marks, TColor colour);
     void DrawCartesianMarks(QPainter& canvas, const PatternMarks& marks, TColor colour);
 

@@ -83,10 +83,13 @@ void TGraphAnt::DrawMarks(QPainter& canvas, const PatternMarks& marks, TColor co
         const double r = 4 * scale;
         canvas.drawPolygon(QPolygonF({top + QPointF(0, -r), top + QPointF(r, 0),
                                       top + QPointF(0, r), top + QPointF(-r, 0)}));
+        // The level as the grid writes its labels, so that it reads over
+        // any trace.
         canvas.setFont(GridFont());
-        DrawTextAt(canvas, Round(top.x() + 2 * r),
-                   Round(top.y()) - canvas.fontMetrics().height() / 2,
-                   SideLobeText(marks.sideLobeDb));
+        canvas.setPen(PrintMode ? Qt::black : Qt::white);
+        DrawTextBoxAt(
+            canvas, Round(top.x() + 2 * r), Round(top.y()) - canvas.fontMetrics().height() / 2,
+            SideLobeText(marks.sideLobeDb), PrintMode ? QColor(Qt::white) : ToQColor(clTeal));
     }
     canvas.restore();
 }

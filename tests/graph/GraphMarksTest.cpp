@@ -39,12 +39,12 @@ int CountColour(const QImage& picture, const QColor& colour, const QRect& box) {
     return n;
 }
 
-// Pixels of red text smoothed into the teal background: more red than green.
-int Reddish(const QImage& picture, const QRect& box) {
+// Pixels of white text smoothed into the teal background, which has no red.
+int TextPixels(const QImage& picture, const QRect& box) {
     int n = 0;
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
-            n += qRed(picture.pixel(x, y)) > qGreen(picture.pixel(x, y)) + 60 ? 1 : 0;
+            n += qRed(picture.pixel(x, y)) > 100 ? 1 : 0;
     return n;
 }
 
@@ -98,11 +98,12 @@ TEST(GraphMarks, PolarMarksLieOnTheirFigures) {
     for (const double a : {100.0, 80.0, 270.0})
         EXPECT_GT(CountAlong(image, red, at(a, -25), at(a, 0)), 40) << a;
     EXPECT_EQ(CountAlong(image, red, at(180, -25), at(180, 0)), 0);
-    // The side lobe at 150: a diamond round its top and its level beside it.
+    // The side lobe at 150: a diamond round its top and its level beside it,
+    // white as the grid's labels.
     const QPoint lobe = at(150, -12);
     EXPECT_EQ(pic.Pixel(lobe + QPoint(0, -4)), red);
     EXPECT_NE(pic.Pixel(lobe), red);
-    EXPECT_GT(Reddish(image, QRect(lobe + QPoint(8, -8), QSize(40, 16))), 10)
+    EXPECT_GT(TextPixels(image, QRect(lobe + QPoint(8, -8), QSize(40, 16))), 10)
         << "the text -12.0 dB";
 }
 
