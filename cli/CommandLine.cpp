@@ -111,6 +111,8 @@ void ParseRender(const Words& words, TCommandLine& line) {
                 return;
             }
             render.size = size;
+        } else if (name == QLatin1String("--marks")) {
+            render.marks = true;
         } else {
             line.error = QStringLiteral("render: unknown option %1").arg(name);
             return;
@@ -167,7 +169,7 @@ QString UsageText() {
         "usage: orbitscan info FILE... [--json]\n"
         "       orbitscan convert IN OUT\n"
         "       orbitscan render FILE --view 2d|eh|3d|cartesian -o OUT.png|OUT.svg|OUT.pdf\n"
-        "                        [--size PIXELS]\n"
+        "                        [--size PIXELS] [--marks]\n"
         "       orbitscan --help | --version\n"
         "\n"
         "  info     the texts, the stored measurements and the pattern metrics of\n"
@@ -176,7 +178,9 @@ QString UsageText() {
         "           .ant (antenna file), .txt (text export), .csv (CSV),\n"
         "           .msi or .pln (MSI Planet, the two planes of an E/H antenna)\n"
         "  render   a picture of one view as the program's window shows it; --size is\n"
-        "           the side of the square picture, %1 to %2 pixels (default 380)\n"
+        "           the side of the square picture, %1 to %2 pixels (default 380);\n"
+        "           --marks draws the pattern marks of View > Pattern Marks (2d and\n"
+        "           cartesian)\n"
         "\n"
         "Files are read as the program opens them: antenna files of every version, text\n"
         "exports, CSV and MSI Planet files. Messages go to standard error; the exit\n"

@@ -5,7 +5,6 @@
 #include "InfoJson.h"
 #include "InfoText.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 
 int RunInfo(const QStringList& files, bool json, MessagesToStandardError& messages) {
@@ -29,9 +28,8 @@ int RunInfo(const QStringList& files, bool json, MessagesToStandardError& messag
             texts << InfoText(report);
     }
     if (json) {
-        const QJsonObject document{{QStringLiteral("version"), InfoJsonVersion},
-                                   {QStringLiteral("files"), entries}};
-        WriteOutput(QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented)));
+        WriteOutput(QString::fromUtf8(
+            QJsonDocument(InfoDocument(entries)).toJson(QJsonDocument::Indented)));
     } else {
         WriteOutput(texts.join(u'\n'));
     }

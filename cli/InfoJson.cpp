@@ -1,9 +1,12 @@
 #include "InfoJson.h"
 
+#include "analysis/PatternLobes.h"
+
 #include <QJsonArray>
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -45,16 +48,29 @@ QJsonObject StoredJson(const TPlan& plan) {
     };
 }
 
+// Figures by their field names, each with its reason beside it when it does
+// not apply.
+QJsonObject FiguresJson(std::initializer_list<std::pair<const char*, PatternFigure>> figures) {
+    QJsonObject object;
+    for (const auto& [name, figure] : figures) {
+        const QString field = QString::fromLatin1(name);
+        object.insert(field, FigureJson(figure));
+        if (figure.kind == PatternFigure::Kind::None)
+            object.insert(field + QStringLiteral("_reason"), FigureReasonCode(figure.reason));
+    }
+    return object;
+}
+
 QJsonObject MetricsJson(const PlaneMetrics& m) {
-    return {
-        {QStringLiteral("half_power_width_deg"), FigureJson(m.halfPowerWidth)},
-        {QStringLiteral("ten_db_width_deg"), FigureJson(m.tenDbWidth)},
-        {QStringLiteral("first_null_width_deg"), FigureJson(m.firstNullWidth)},
-        {QStringLiteral("first_side_lobe_db"), FigureJson(m.firstSideLobe)},
-        {QStringLiteral("highest_side_lobe_db"), FigureJson(m.highestSideLobe)},
-        {QStringLiteral("front_to_back_db"), FigureJson(m.frontToBack)},
-        {QStringLiteral("front_to_rear_db"), FigureJson(m.frontToRear)},
-    };
+    return FiguresJson({
+        {"half_power_width_deg", m.halfPowerWidth},
+        {"ten_db_width_deg", m.tenDbWidth},
+        {"first_null_width_deg", m.firstNullWidth},
+        {"first_side_lobe_db", m.firstSideLobe},
+        {"highest_side_lobe_db", m.highestSideLobe},
+        {"front_to_back_db", m.frontToBack},
+        {"front_to_rear_db", m.frontToRear},
+    });
 }
 
 QJsonObject PlaneJson(const TPlaneReport& plane) {
@@ -83,12 +99,16 @@ QJsonObject AntennaJson(const TAntennaReport& report) {
     for (const TPlaneReport& plane : report.Planes)
         planes.append(PlaneJson(plane));
     QJsonValue directivity = QJsonValue::Null;
-    if (report.EHFolder)
-        directivity = QJsonObject{
-            {QStringLiteral("kraus_dbi"), FigureJson(report.Kraus)},
-            {QStringLiteral("tai_pereira_dbi"), FigureJson(report.TaiPereira)},
-            {QStringLiteral("integral_dbi"), FigureJson(report.Integral)},
-        };
+    if (report.EHFolder) {
+        const FolderDirectivity& d = report.Directivity;
+        directivity = FiguresJson({
+            {"kraus_dbi", d.kraus},
+            {"tai_pereira_dbi", d.taiPereira},
+            {"mcdonald_dbi", d.mcDonald},
+            {"pozar_dbi", d.pozar},
+            {"integral_dbi", d.integral},
+        });
+    }
     return {
         {QStringLiteral("file"), report.FileName},
         {QStringLiteral("antenna_type"), WithLineFeeds(antenna.AntennaType)},
@@ -100,6 +120,12 @@ QJsonObject AntennaJson(const TAntennaReport& report) {
         {QStringLiteral("planes"), planes},
         {QStringLiteral("directivity"), directivity},
     };
+}
+
+QJsonObject InfoDocument(const QJsonArray& files) {
+    return {{QStringLiteral("version"), InfoJsonVersion},
+            {QStringLiteral("null_prominence_db"), NullProminenceDb},
+            {QStringLiteral("files"), files}};
 }
 
 QJsonObject UnreadFileJson(const QString& fileName, const QString& reason) {

@@ -19,15 +19,8 @@ TAntennaReport ReportOf(const QString& fileName, const TAntenna& antenna, int sl
                                  eh ? QString(plane == 1 ? u'E' : u'H') : QString::number(plane),
                                  &plan, MeasurePlane(plan)});
     }
-    if (report.EHFolder) {
-        const TPlan& e = antenna.Plans[1];
-        const TPlan& h = antenna.Plans[2];
-        const PatternFigure thetaE = MeasurePlane(e).halfPowerWidth;
-        const PatternFigure thetaH = MeasurePlane(h).halfPowerWidth;
-        report.Kraus = KrausDirectivity(thetaE, thetaH);
-        report.TaiPereira = TaiPereiraDirectivity(thetaE, thetaH);
-        report.Integral = IntegralDirectivity(e, h);
-    }
+    if (report.EHFolder)
+        report.Directivity = DirectivityEstimates(antenna.Plans[1], antenna.Plans[2]);
     return report;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "analysis/DirectivityEstimates.h"
+#include "analysis/PatternMetrics.h"
 #include "antenna/Antenna.h"
-#include "antenna/PatternMetrics.h"
 
 #include <QString>
 
@@ -26,11 +27,9 @@ struct TAntennaReport {
     // phased-array folder.
     bool EHFolder = false;
     std::vector<TPlaneReport> Planes; // the patterns, by plane number
-    // Directivity estimates of an E/H folder's planes 1 and 2 (None for a
+    // Directivity estimates of an E/H folder's planes 1 and 2 (not set for a
     // phased-array folder).
-    PatternFigure Kraus;
-    PatternFigure TaiPereira;
-    PatternFigure Integral;
+    FolderDirectivity Directivity;
 };
 
 TAntennaReport ReportOf(const QString& fileName, const TAntenna& antenna, int slot);

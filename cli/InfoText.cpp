@@ -38,13 +38,22 @@ QString TextLines(const QString& label, const QString& text) {
     return out;
 }
 
+// A row of the table: a stored measurement's cell, or a figure.
 struct Row {
     QString label;
-    QString (*cell)(const TPlaneReport&);
+    QString (*cell)(const TPlaneReport&) = nullptr;
+    PatternFigure PlaneMetrics::*figure = nullptr;
 };
 
 QString Cell(const QString& text) {
     return text.rightJustified(ColumnWidth);
+}
+
+// A line "label  reason" under the table for a figure that does not apply.
+void AddNote(QStringList& notes, const QString& label, const PatternFigure& figure) {
+    if (figure.kind == PatternFigure::Kind::None)
+        notes << QStringLiteral("    ") + label.leftJustified(LabelWidth + 2) +
+                     FigureReasonText(figure.reason) + u'\n';
 }
 
 } // namespace
@@ -85,20 +94,13 @@ QString InfoText(const TAntennaReport& report) {
              const std::optional<int> width = StoredBeamwidth(*p.Plan);
              return width ? QString::number(*width) : QStringLiteral("-");
          }},
-        {QStringLiteral("Half-power beamwidth (deg)"),
-         [](const TPlaneReport& p) { return FigureText(p.Metrics.halfPowerWidth); }},
-        {QStringLiteral("-10 dB beamwidth (deg)"),
-         [](const TPlaneReport& p) { return FigureText(p.Metrics.tenDbWidth); }},
-        {QStringLiteral("First-null beamwidth (deg)"),
-         [](const TPlaneReport& p) { return FigureText(p.Metrics.firstNullWidth); }},
-        {QStringLiteral("First side lobe (dB)"),
-         [](const TPlaneReport& p) { return FigureText(p.Metrics.firstSideLobe); }},
-        {QStringLiteral("Highest side lobe (dB)"),
-         [](const TPlaneReport& p) { return FigureText(p.Metrics.highestSideLobe); }},
-        {QStringLiteral("Front-to-back (dB)"),
-         [](const TPlaneReport& p) { return FigureText(p.Metrics.frontToBack); }},
-        {QStringLiteral("Front-to-rear (dB)"),
-         [](const TPlaneReport& p) { return FigureText(p.Metrics.frontToRear); }},
+        {QStringLiteral("Half-power beamwidth (deg)"), nullptr, &PlaneMetrics::halfPowerWidth},
+        {QStringLiteral("-10 dB beamwidth (deg)"), nullptr, &PlaneMetrics::tenDbWidth},
+        {QStringLiteral("First-null beamwidth (deg)"), nullptr, &PlaneMetrics::firstNullWidth},
+        {QStringLiteral("First side lobe (dB)"), nullptr, &PlaneMetrics::firstSideLobe},
+        {QStringLiteral("Highest side lobe (dB)"), nullptr, &PlaneMetrics::highestSideLobe},
+        {QStringLiteral("Front-to-back (dB)"), nullptr, &PlaneMetrics::frontToBack},
+        {QStringLiteral("Front-to-rear (dB)"), nullptr, &PlaneMetrics::frontToRear},
     };
     out += u'\n';
     QString header = QStringLiteral("  ") + QString(LabelWidth, u' ');
@@ -108,18 +110,33 @@ QString InfoText(const TAntennaReport& report) {
     for (const Row& row : rows) {
         QString line = QStringLiteral("  ") + row.label.leftJustified(LabelWidth);
         for (const TPlaneReport& plane : report.Planes)
-            line += Cell(row.cell(plane));
+            line += Cell(row.figure ? FigureText(plane.Metrics.*row.figure) : row.cell(plane));
         out += line + u'\n';
     }
+    QStringList notes;
+    for (const Row& row : rows) {
+        for (const TPlaneReport& plane : report.Planes) {
+            if (row.figure)
+                AddNote(notes, row.label + QStringLiteral(", ") + plane.Name,
+                        plane.Metrics.*row.figure);
+        }
+    }
     if (report.EHFolder) {
+        const FolderDirectivity& d = report.Directivity;
         const std::pair<QString, PatternFigure> estimates[] = {
-            {QStringLiteral("Directivity, Kraus (dBi)"), report.Kraus},
-            {QStringLiteral("Directivity, Tai-Pereira (dBi)"), report.TaiPereira},
-            {QStringLiteral("Directivity, integral (dBi)"), report.Integral},
+            {QStringLiteral("Directivity, Kraus (dBi)"), d.kraus},
+            {QStringLiteral("Directivity, Tai-Pereira (dBi)"), d.taiPereira},
+            {QStringLiteral("Directivity, McDonald (dBi)"), d.mcDonald},
+            {QStringLiteral("Directivity, Pozar (dBi)"), d.pozar},
+            {QStringLiteral("Directivity, integral (dBi)"), d.integral},
         };
-        for (const auto& [label, figure] : estimates)
+        for (const auto& [label, figure] : estimates) {
             out += QStringLiteral("  ") + label.leftJustified(LabelWidth) +
                    Cell(FigureText(figure)) + u'\n';
+            AddNote(notes, label, figure);
+        }
     }
+    if (!notes.isEmpty())
+        out += QStringLiteral("\n  Figures that do not apply:\n") + notes.join(QString());
     return out;
 }

@@ -9,7 +9,7 @@
 // pattern (stored measurements, then the metrics) and the directivity
 // estimates of an E/H folder. Numbers with "." as decimal separator; a
 // figure that is a bound reads "> 30.0" or "< 30.0", one the pattern does
-// not have "-".
+// not have "-", and under the table a list says why each "-" does not apply.
 QString InfoText(const TAntennaReport& report);
 
 // A figure as the table shows it.

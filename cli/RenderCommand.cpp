@@ -89,6 +89,7 @@ public:
         : request_(request), slots_(*opened.antenna, opened.slot), slot_(opened.slot) {
         graph_.resize(request.size, request.size);
         graph_.InitView();
+        graph_.PatternMarksShown = request.marks;
     }
 
     // The graph's own image, drawn as on screen.

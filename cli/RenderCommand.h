@@ -10,8 +10,9 @@ enum class TRenderView { Polar = 1, EH = 2, ThreeD = 3, Cartesian = 4 };
 struct TRenderRequest {
     QString input;
     TRenderView view = TRenderView::Polar;
-    QString output; // .png, .svg or .pdf
-    int size = 380; // pixels of the square picture: the window's graph
+    QString output;     // .png, .svg or .pdf
+    int size = 380;     // pixels of the square picture: the window's graph
+    bool marks = false; // View > Pattern Marks on: the 2D and Cartesian views carry the marks
 };
 
 // Picture sizes accepted, in pixels.

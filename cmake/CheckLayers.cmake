@@ -1,8 +1,9 @@
 # cmake -DPROGRAM_DIR=<dir> -DLAYERS=<lib;lib;...> -P CheckLayers.cmake
 #
 # Fails when a source of one of the program's libraries includes a header of
-# a library above its own. LAYERS lists the library folders from the bottom
-# up; a folder may include its own headers and those of the folders below.
+# a library above its own, or when a folder of sources is not in the order.
+# LAYERS lists the library folders from the bottom up; a folder may include
+# its own headers and those of the folders below.
 cmake_minimum_required(VERSION 3.25)
 
 set(failures "")
@@ -24,6 +25,18 @@ foreach(library IN LISTS LAYERS)
             endif()
         endforeach()
     endforeach()
+endforeach()
+
+# A library folder left out of the order would never be checked.
+file(GLOB folders LIST_DIRECTORIES true RELATIVE ${PROGRAM_DIR} ${PROGRAM_DIR}/*)
+foreach(folder IN LISTS folders)
+    if(NOT IS_DIRECTORY ${PROGRAM_DIR}/${folder} OR folder IN_LIST LAYERS)
+        continue()
+    endif()
+    file(GLOB_RECURSE sources ${PROGRAM_DIR}/${folder}/*.h ${PROGRAM_DIR}/${folder}/*.cpp)
+    if(sources)
+        list(APPEND failures "${folder}: a library of the program missing from the layer order")
+    endif()
 endforeach()
 
 if(failures)

@@ -5,7 +5,7 @@
 #include "AtomicFile.h"
 #include "Cp1252.h"
 #include "ExchangeText.h"
-#include "PatternMetrics.h"
+#include "Measurements.h"
 
 #include <QFileInfo>
 

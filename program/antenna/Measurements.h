@@ -4,6 +4,10 @@
 
 #include <QString>
 
+// The bench measures nothing below -30 dB: a level at or under that floor, or
+// no finite number at all, only says "at most -30 dB".
+constexpr double PatternFloorDb = -30.0;
+
 // Running maximum where samples arrive: a level strictly above MSL becomes the
 // new MSL at its index, so among equal levels the first one met wins.
 void ApplyRunningMaximum(TPlan& plan, int index, float level);

@@ -1,6 +1,7 @@
 #include "IntegralDirectivity.h"
 
 #include "Directivity.h"
+#include "analysis/PatternMetrics.h"
 
 PatternFigure CutsDirectivity(const float (&e)[AngleCount], const float (&h)[AngleCount], int msp) {
     const double d = Directivity(e, h, msp);
@@ -10,7 +11,9 @@ PatternFigure CutsDirectivity(const float (&e)[AngleCount], const float (&h)[Ang
 }
 
 PatternFigure IntegralDirectivity(const TPlan& e, const TPlan& h) {
-    if (e.Empty || h.Empty || !HasMainLobe(e.Data) || !HasMainLobe(h.Data))
-        return {};
-    return CutsDirectivity(e.Data, h.Data, e.MSP);
+    return IntegralFigure(e, h, Directivity(e.Data, h.Data, e.MSP));
+}
+
+FolderDirectivity DirectivityEstimates(const TPlan& e, const TPlan& h) {
+    return EstimateDirectivity(e, h, IntegralDirectivity(e, h));
 }

@@ -1,6 +1,17 @@
 #include "SlotViews.h"
 
 #include "Tkwgant.h"
+#include "analysis/PatternMarks.h"
+
+#include <algorithm>
+
+namespace {
+
+bool Shown(const TPlan& plan) {
+    return plan.Visible && !plan.Empty;
+}
+
+} // namespace
 
 void DrawPolarSlots(TGraphAnt& graph, QPainter& canvas,
                     const OneBasedArray<TAntenna*, SlotCount>& antennas) {
@@ -9,10 +20,11 @@ void DrawPolarSlots(TGraphAnt& graph, QPainter& canvas,
     // A selected plane is drawn with the wider pen.
     for (const TAntenna* antenna : antennas) {
         for (const TPlan& plan : antenna->Plans) {
-            if (plan.Visible && !plan.Empty)
+            if (Shown(plan))
                 graph.DrawPolarPattern(canvas, plan.Data, plan.Selected ? 2 : 1, plan.Color);
         }
     }
+    DrawSlotMarks(graph, canvas, antennas, TMarkedView::Polar);
 }
 
 void DrawCartesianSlots(TGraphAnt& graph, QPainter& canvas,
@@ -21,8 +33,30 @@ void DrawCartesianSlots(TGraphAnt& graph, QPainter& canvas,
     graph.DrawCartesianAxes(canvas);
     for (const TAntenna* antenna : antennas) {
         for (const TPlan& plan : antenna->Plans) {
-            if (plan.Visible && !plan.Empty)
+            if (Shown(plan))
                 graph.DrawCartesianPattern(canvas, plan.Data, plan.Color);
+        }
+    }
+    DrawSlotMarks(graph, canvas, antennas, TMarkedView::Cartesian);
+}
+
+void DrawSlotMarks(TGraphAnt& graph, QPainter& canvas,
+                   const OneBasedArray<TAntenna*, SlotCount>& antennas, TMarkedView view) {
+    if (!graph.PatternMarksShown)
+        return;
+    const bool selection = std::any_of(antennas.begin(), antennas.end(), [](const TAntenna* a) {
+        return std::any_of(a->Plans.begin(), a->Plans.end(),
+                           [](const TPlan& plan) { return Shown(plan) && plan.Selected; });
+    });
+    for (const TAntenna* antenna : antennas) {
+        for (const TPlan& plan : antenna->Plans) {
+            if (!Shown(plan) || (selection && !plan.Selected))
+                continue;
+            const PatternMarks marks = MarksOf(plan.Data);
+            if (view == TMarkedView::Polar)
+                graph.DrawPolarMarks(canvas, marks, plan.Color);
+            else
+                graph.DrawCartesianMarks(canvas, marks, plan.Color);
         }
     }
 }

@@ -11,9 +11,11 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QPainter;
+struct PatternMarks;
 struct Point2;
 struct Point3;
 struct Surface3D;
@@ -54,6 +56,8 @@ public:
     float LastDirectivity = 0.0f;        // dBi
     bool LastDirectivityAtLeast = false; // LastDirectivity is a lower bound
     int PageWidth = 0;                   // printer page width in device pixels, while PrintMode
+    // The pattern marks are drawn over the 2D polar and Cartesian views.
+    bool PatternMarksShown = false;
 
     TZeroAt ZeroAt() const { return zeroAt_; }
     // Stores the value and sets ZeroAngle; the caller redraws.
@@ -108,6 +112,15 @@ public:
     void DrawCartesianAxes(QPainter& canvas);
     void DrawCartesianPattern(QPainter& canvas, const float* samples, TColor colour);
 
+    // The marks of one plane in its colour (black on paper unless printing in
+    // colour): a filled dot at each -3 dB crossing, an open one at each
+    // -10 dB crossing, a dashed line through each first null, a diamond on
+    // the highest side lobe with its level beside it (in the grid's colours),
+    // and a dotted line towards the back. Over the polar view the lines run from the centre to the
+    // rim, over the Cartesian view from the top of the chart to its bottom.
+    void DrawPolarMarks(QPainter& canvas, const PatternMarks& marks, TColor colour);
+    void DrawCartesianMarks(QPainter& canvas, const PatternMarks& marks, TColor colour);
+
     // 3D view of the E and H cuts (360 levels each; msp is the E cut's
     // maximum): the surface drawn far to near while window messages run, then
     // the directivity label ("D: 8.7 dBi", "D: > 8.7 dBi" for a lower bound)
@@ -154,6 +167,11 @@ private:
     // drawn straight into it; every other trace goes through the painter.
     // Every trace is clipped to what the canvas shows before it is drawn.
     void DrawTrace(QPainter& canvas, const QPolygonF& points, bool closed, const QPen& pen);
+    // The marks' figures at the places where a transform puts a pattern
+    // point and draws a line across the plot at a pattern angle.
+    void DrawMarks(QPainter& canvas, const PatternMarks& marks, TColor colour,
+                   const std::function<QPointF(double angle, double level)>& place,
+                   const std::function<QLineF(double angle)>& across);
 
     TZeroAt zeroAt_ = cTop;
     TRotation rotation_ = cCounterClockwise;

@@ -73,6 +73,8 @@ void TFrm_Main::FormCreate() {
     GraphAnt1->Step3D = ini.Step3D;
     GraphAnt1->DrawMode3D = ini.DrawMode3D;
     GraphAnt1->SetZeroAt(ini.ZeroAt);
+    GraphAnt1->PatternMarksShown = ini.PatternMarks;
+    Mnu_PatternMarks->setChecked(ini.PatternMarks);
 
     FillPalette(Palette);
     LoadPlaneColors(false);

@@ -97,6 +97,7 @@ public:
     QMenu* Mnu_Options;
     QAction *Mnu_SetMax, *Mnu_Set3dB, *Mnu_Preferences, *Mnu_CommPort, *mnu_ChooseColor;
     QAction* Mnu_Metrics;
+    QAction* Mnu_PatternMarks;
     QMenu* Mnu_Help;
     QAction *Mnu_Contents, *Mnu_Search, *Mnu_About;
     QMenu* PMnu_Main;
@@ -390,6 +391,9 @@ public:
     // window that stays open beside the main one.
     void Mnu_MetricsClick();
     TFrm_Metrics* Frm_Metrics = nullptr;
+    // View > Pattern Marks: the graph marks the figures of the planes over the
+    // 2D and Cartesian views; the choice is kept in the profile file.
+    void Mnu_PatternMarksClick();
 
     // --- Printing ---
     // Page setup, print setup, the print job and its PDF file; made with the window.

@@ -42,6 +42,7 @@ void TFrm_Main::RefreshMenuCaptions(int offset) {
     };
     for (const auto& i : items)
         i.item->setText(TextAt(offset, i.text));
+    Mnu_PatternMarks->setText(TextAt(offset, 500));
 }
 
 void TFrm_Main::RefreshHints() {

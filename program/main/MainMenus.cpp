@@ -80,6 +80,7 @@ void TFrm_Main::CreateMenus() {
     Mnu_FullScreen = AddCheckItem(Mnu_View, "Mnu_FullScreen", false);
     Mnu_View->addSeparator();
     Mnu_Cursors = AddCheckItem(Mnu_View, "Mnu_Cursors", false);
+    Mnu_PatternMarks = AddCheckItem(Mnu_View, "Mnu_PatternMarks", false);
     Mnu_View->addSeparator();
     Mnu_MenuBar = AddCheckItem(Mnu_View, "Mnu_MenuBar", true);
     Mnu_ToolBar = AddCheckItem(Mnu_View, "Mnu_ToolBar", true);
@@ -135,4 +136,5 @@ void TFrm_Main::CreateMenus() {
     connect(Mnu_SetMax2, &QAction::triggered, this, &TFrm_Main::Mnu_SetMaxClick);
     connect(Mnu_About, &QAction::triggered, this, &TFrm_Main::Mnu_AboutClick);
     connect(Mnu_Metrics, &QAction::triggered, this, &TFrm_Main::Mnu_MetricsClick);
+    connect(Mnu_PatternMarks, &QAction::triggered, this, &TFrm_Main::Mnu_PatternMarksClick);
 }

@@ -1,8 +1,8 @@
 #include "Metrics.h"
 
 #include "Main.h"
+#include "analysis/PatternMetrics.h"
 #include "antenna/Antenna.h"
-#include "antenna/PatternMetrics.h"
 #include "graph/IntegralDirectivity.h"
 #include "platform/NamedControl.h"
 #include "platform/ScreenFacts.h"
@@ -14,18 +14,33 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
 
-// Text numbers of the rows: seven figures of each plane, then three
-// directivity estimates of an E/H folder.
-constexpr int RowTexts[] = {88, 89, 90, 91, 92, 93, 94, 95, 96, 97};
+// Text numbers of the rows: seven figures of each plane, then the five
+// directivity estimates of an E/H folder (Kraus, Tai and Pereira, McDonald,
+// Pozar, the integral).
+constexpr int RowTexts[] = {88, 89, 90, 91, 92, 93, 94, 95, 96, 511, 512, 97};
 constexpr int PlaneRows = 7;
-constexpr int RowCount = 10;
+constexpr int RowCount = 12;
+constexpr int EstimateCount = RowCount - PlaneRows;
+// The narrowest figure column: room for "> 180.0".
+constexpr int FigureColumnWidth = 52;
 
-QTableWidgetItem* Cell(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
+// A figure's cell: its value, or in grey italics why it does not apply.
+QTableWidgetItem* Cell(const PatternFigure& figure) {
+    const bool applies = figure.kind != PatternFigure::Kind::None;
+    auto* item =
+        new QTableWidgetItem(applies ? PatternFigureText(figure) : FigureReasonText(figure.reason));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    item->setTextAlignment((applies ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    if (!applies) {
+        QFont font = item->font();
+        font.setItalic(true);
+        item->setFont(font);
+        item->setForeground(QColor(Qt::darkGray));
+    }
     return item;
 }
 
@@ -43,7 +58,7 @@ TFrm_Metrics::TFrm_Metrics(QWidget* parent) : QDialog(parent) {
     // Room for the longest row name of every language at large fonts, and
     // beside it eight plane columns.
     Grd_Metrics->verticalHeader()->setFixedWidth(250);
-    Grd_Metrics->horizontalHeader()->setDefaultSectionSize(52);
+    Grd_Metrics->horizontalHeader()->setDefaultSectionSize(FigureColumnWidth);
     Btn_Copy = NamedControl<QPushButton>(this, QStringLiteral("Btn_Copy"), 536, 266, 75, 25);
     Btn_Ok = NamedControl<QPushButton>(this, QStringLiteral("Btn_Ok"), 617, 266, 75, 25);
     Btn_Ok->setDefault(true);
@@ -79,25 +94,25 @@ void TFrm_Metrics::ShowFolder(const TAntenna* antenna, int slot) {
             m.halfPowerWidth,  m.tenDbWidth,  m.firstNullWidth, m.firstSideLobe,
             m.highestSideLobe, m.frontToBack, m.frontToRear};
         for (int row = 0; row < PlaneRows; ++row)
-            Grd_Metrics->setItem(row, n - 1, Cell(PatternFigureText(figures[row])));
+            Grd_Metrics->setItem(row, n - 1, Cell(figures[row]));
     }
     Grd_Metrics->setHorizontalHeaderLabels(headers);
     for (int row = PlaneRows; row < RowCount; ++row)
         Grd_Metrics->setRowHidden(row, !eh);
     if (eh) {
-        const TPlan& e = antenna->Plans[1];
-        const TPlan& h = antenna->Plans[2];
-        const PlaneMetrics me = MeasurePlane(e);
-        const PlaneMetrics mh = MeasurePlane(h);
-        const PatternFigure estimates[] = {
-            KrausDirectivity(me.halfPowerWidth, mh.halfPowerWidth),
-            TaiPereiraDirectivity(me.halfPowerWidth, mh.halfPowerWidth), IntegralDirectivity(e, h)};
-        for (int i = 0; i < 3; ++i) {
+        const FolderDirectivity d = DirectivityEstimates(antenna->Plans[1], antenna->Plans[2]);
+        const PatternFigure estimates[EstimateCount] = {d.kraus, d.taiPereira, d.mcDonald, d.pozar,
+                                                        d.integral};
+        for (int i = 0; i < EstimateCount; ++i) {
             // A figure of the folder, not of one plane: one cell over both columns.
             Grd_Metrics->setSpan(PlaneRows + i, 0, 1, 2);
-            Grd_Metrics->setItem(PlaneRows + i, 0, Cell(PatternFigureText(estimates[i])));
+            Grd_Metrics->setItem(PlaneRows + i, 0, Cell(estimates[i]));
         }
     }
+    // Each column as wide as its longest reason, never narrower than a figure.
+    Grd_Metrics->resizeColumnsToContents();
+    for (int c = 0; c < planes; ++c)
+        Grd_Metrics->setColumnWidth(c, std::max(FigureColumnWidth, Grd_Metrics->columnWidth(c)));
 }
 
 QString TFrm_Metrics::TabSeparatedText() const {

@@ -2,6 +2,7 @@
 
 #include "PrintDocument.h"
 #include "PrintHost.h"
+#include "graph/SlotViews.h"
 #include "graph/Tkwgant.h"
 
 #include <QCoreApplication>
@@ -161,6 +162,7 @@ void TPrintJob::DrawPrintedPolarGraph() {
             graph_.DrawPolarPattern(canvas_, plan.Data, 1, PaperColour(plan.Color));
         }
     }
+    DrawSlotMarks(graph_, canvas_, host_.PrintSlots(), TMarkedView::Polar);
 }
 
 void TPrintJob::DrawPrintedCartesianGraph() {
@@ -176,4 +178,5 @@ void TPrintJob::DrawPrintedCartesianGraph() {
             graph_.DrawCartesianPattern(canvas_, plan.Data, PaperColour(plan.Color));
         }
     }
+    DrawSlotMarks(graph_, canvas_, host_.PrintSlots(), TMarkedView::Cartesian);
 }

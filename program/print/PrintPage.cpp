@@ -1,6 +1,7 @@
 #include "LogoMark.h"
 #include "PageSettings.h"
 #include "Print.h"
+#include "PrintDirectivity.h"
 #include "PrintDocument.h"
 #include "PrintHost.h"
 #include "PrintTable.h"
@@ -160,5 +161,7 @@ void TPrintJob::PrintDataPage() {
     canvas_.setPen(QPen(Qt::black, 4));
     canvas_.setBrush(Qt::NoBrush);
     canvas_.drawRect(QRect(QPoint(left, l.At(100)), QPoint(right - 1, l.At(y - 5) - 1)));
+    PrintDirectivityTable(canvas_, l, left, right, l.At(y + 12),
+                          DirectivityTable(host_.PrintSlots()));
     PrintPageHeader();
 }

@@ -96,6 +96,8 @@ TIniWindowSettings ReadIniFile() {
                       : zero == QLatin1String("Bottom") ? cBottom
                       : zero == QLatin1String("Right")  ? cRight
                                                         : cTop;
+    settings.PatternMarks =
+        read("PREFERENCES", PatternMarksKey, "Hidden") == QLatin1String(PatternMarksShownValue);
 
     for (int i = 0; i < RecentFileCount; ++i)
         settings.RecentFiles[i] = ini.ReadString(QStringLiteral("RECENT FILE LIST"),

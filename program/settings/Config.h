@@ -27,6 +27,11 @@ void SetPort(int type, int address);
 
 constexpr int RecentFileCount = 4;
 
+// The key of View > Pattern Marks in the profile file's "PREFERENCES" and its
+// value when the marks are shown ("Hidden" otherwise).
+inline constexpr char PatternMarksKey[] = "Pattern Marks";
+inline constexpr char PatternMarksShownValue[] = "Shown";
+
 // What the profile file holds for the main window and its graph control; the
 // other settings go straight to their program-wide variables.
 struct TIniWindowSettings {
@@ -34,12 +39,13 @@ struct TIniWindowSettings {
     int Step3D = 10;
     int DrawMode3D = 2;
     TZeroAt ZeroAt = cTop;
+    bool PatternMarks = false; // View > Pattern Marks
 };
 
 // Reads every setting of the profile file, a missing file or key giving its
 // default: the antenna folder (kept only when it exists), the port, the
 // language, pop-up hints, the 3D resolution and drawing mode, the 2D zero
-// position and the four recent files.
+// position, the pattern marks and the four recent files.
 TIniWindowSettings ReadIniFile();
 
 // Writes one value of the profile file. A failed write shows

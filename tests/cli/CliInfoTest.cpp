@@ -1,5 +1,6 @@
 #include "CliRun.h"
-#include "antenna/PatternMetrics.h"
+#include "analysis/PatternLobes.h"
+#include "analysis/PatternMetrics.h"
 #include "graph/IntegralDirectivity.h"
 
 #include <QFile>
@@ -23,13 +24,20 @@ QJsonObject ParsedInfo(const QStringList& arguments, int expectedExit = 0) {
     return document.object();
 }
 
-// A figure as the document holds it against the library's figure.
-void ExpectFigure(const QJsonValue& json, const PatternFigure& figure, const std::string& what) {
-    SCOPED_TRACE(what);
+// A figure as the document holds it, in the object that holds it under its
+// name, against the library's figure: null with its reason beside it, or a
+// value.
+void ExpectFigure(const QJsonObject& holder, const QString& name, const PatternFigure& figure) {
+    SCOPED_TRACE(name.toStdString());
+    const QJsonValue json = holder.value(name);
+    const QJsonValue reason = holder.value(name + QStringLiteral("_reason"));
     if (figure.kind == PatternFigure::Kind::None) {
         EXPECT_TRUE(json.isNull());
+        EXPECT_EQ(reason.toString(), FigureReasonCode(figure.reason));
+        EXPECT_FALSE(reason.toString().isEmpty());
         return;
     }
+    EXPECT_TRUE(reason.isUndefined());
     ASSERT_TRUE(json.isObject());
     const QJsonObject object = json.toObject();
     EXPECT_NEAR(object.value(u"value").toDouble(), figure.value, 0.0005);
@@ -54,13 +62,13 @@ void ExpectPlane(const QJsonObject& json, const TPlan& plan, const std::string& 
 
     const PlaneMetrics m = MeasurePlane(plan);
     const QJsonObject metrics = json.value(u"metrics").toObject();
-    ExpectFigure(metrics.value(u"half_power_width_deg"), m.halfPowerWidth, "half-power");
-    ExpectFigure(metrics.value(u"ten_db_width_deg"), m.tenDbWidth, "-10 dB");
-    ExpectFigure(metrics.value(u"first_null_width_deg"), m.firstNullWidth, "first null");
-    ExpectFigure(metrics.value(u"first_side_lobe_db"), m.firstSideLobe, "first side lobe");
-    ExpectFigure(metrics.value(u"highest_side_lobe_db"), m.highestSideLobe, "highest side lobe");
-    ExpectFigure(metrics.value(u"front_to_back_db"), m.frontToBack, "front-to-back");
-    ExpectFigure(metrics.value(u"front_to_rear_db"), m.frontToRear, "front-to-rear");
+    ExpectFigure(metrics, QStringLiteral("half_power_width_deg"), m.halfPowerWidth);
+    ExpectFigure(metrics, QStringLiteral("ten_db_width_deg"), m.tenDbWidth);
+    ExpectFigure(metrics, QStringLiteral("first_null_width_deg"), m.firstNullWidth);
+    ExpectFigure(metrics, QStringLiteral("first_side_lobe_db"), m.firstSideLobe);
+    ExpectFigure(metrics, QStringLiteral("highest_side_lobe_db"), m.highestSideLobe);
+    ExpectFigure(metrics, QStringLiteral("front_to_back_db"), m.frontToBack);
+    ExpectFigure(metrics, QStringLiteral("front_to_rear_db"), m.frontToRear);
 }
 
 } // namespace
@@ -75,6 +83,7 @@ TEST(CliInfo, JsonHoldsTheLibraryFiguresOfEveryExample) {
     const QJsonObject document = ParsedInfo(QStringList{QStringLiteral("info")} + paths +
                                             QStringList{QStringLiteral("--json")});
     EXPECT_EQ(document.value(u"version").toInt(), 1);
+    EXPECT_EQ(document.value(u"null_prominence_db").toDouble(), NullProminenceDb);
     const QJsonArray files = document.value(u"files").toArray();
     ASSERT_EQ(files.size(), paths.size());
 
@@ -109,20 +118,20 @@ TEST(CliInfo, JsonHoldsTheLibraryFiguresOfEveryExample) {
             EXPECT_TRUE(directivity.isNull());
             continue;
         }
-        const TPlan& e = antenna->Plans[1];
-        const TPlan& h = antenna->Plans[2];
-        const PatternFigure thetaE = MeasurePlane(e).halfPowerWidth;
-        const PatternFigure thetaH = MeasurePlane(h).halfPowerWidth;
+        const FolderDirectivity estimates =
+            DirectivityEstimates(antenna->Plans[1], antenna->Plans[2]);
         const QJsonObject d = directivity.toObject();
-        ExpectFigure(d.value(u"kraus_dbi"), KrausDirectivity(thetaE, thetaH), "Kraus");
-        ExpectFigure(d.value(u"tai_pereira_dbi"), TaiPereiraDirectivity(thetaE, thetaH),
-                     "Tai-Pereira");
-        ExpectFigure(d.value(u"integral_dbi"), IntegralDirectivity(e, h), "integral");
+        ExpectFigure(d, QStringLiteral("kraus_dbi"), estimates.kraus);
+        ExpectFigure(d, QStringLiteral("tai_pereira_dbi"), estimates.taiPereira);
+        ExpectFigure(d, QStringLiteral("mcdonald_dbi"), estimates.mcDonald);
+        ExpectFigure(d, QStringLiteral("pozar_dbi"), estimates.pozar);
+        ExpectFigure(d, QStringLiteral("integral_dbi"), estimates.integral);
     }
 }
 
 // The examples show each kind of figure a script must tell apart: exact
-// values, bounds at the floor, and none at all (the dipole's flat H plane).
+// values, bounds at the floor, and none at all with the reason (the dipole's
+// omnidirectional H plane), and the dipole has a directivity.
 TEST(CliInfo, ExamplesShowExactValuesBoundsAndMissingFigures) {
     const QJsonArray files =
         ParsedInfo({QStringLiteral("info"), ExamplePath(QStringLiteral("horn.ant")),
@@ -146,10 +155,18 @@ TEST(CliInfo, ExamplesShowExactValuesBoundsAndMissingFigures) {
                   .value(u"bound")
                   .toString(),
               QLatin1String("at_least"));
-    const QJsonObject dipoleH = files[1].toObject().value(u"planes").toArray()[1].toObject();
-    for (const QJsonValue& figure : dipoleH.value(u"metrics").toObject())
-        EXPECT_TRUE(figure.isNull());
+    const QJsonObject dipole = files[1].toObject();
+    const QJsonObject dipoleH = dipole.value(u"planes").toArray()[1].toObject();
+    const QJsonObject metrics = dipoleH.value(u"metrics").toObject();
+    EXPECT_TRUE(metrics.value(u"half_power_width_deg").isNull());
+    EXPECT_EQ(metrics.value(u"half_power_width_deg_reason").toString(),
+              QLatin1String("omnidirectional"));
+    EXPECT_EQ(metrics.value(u"front_to_back_db").toObject().value(u"value").toDouble(), 0.0);
     EXPECT_TRUE(dipoleH.value(u"stored").toObject().value(u"beamwidth_deg").isNull());
+    const QJsonObject d = dipole.value(u"directivity").toObject();
+    EXPECT_EQ(d.value(u"kraus_dbi_reason").toString(), QLatin1String("omnidirectional"));
+    EXPECT_NEAR(d.value(u"mcdonald_dbi").toObject().value(u"value").toDouble(), 2.15, 0.05);
+    EXPECT_NEAR(d.value(u"integral_dbi").toObject().value(u"value").toDouble(), 2.15, 0.05);
 }
 
 // The readable form: the texts, a column per pattern and the estimates, a
@@ -162,6 +179,8 @@ TEST(CliInfo, TextShowsTheTableWithBounds) {
     const QString text = QString::fromUtf8(run.out);
     const std::unique_ptr<TAntenna> antenna = ReadWithProgram(path);
     const PatternFigure integral = IntegralDirectivity(antenna->Plans[1], antenna->Plans[2]);
+    const PatternFigure mcDonald =
+        DirectivityEstimates(antenna->Plans[1], antenna->Plans[2]).mcDonald;
     ASSERT_EQ(integral.kind, PatternFigure::Kind::AtLeast);
     EXPECT_TRUE(text.startsWith(path + u'\n'));
     EXPECT_TRUE(text.contains(QStringLiteral("  Antenna type  ") + antenna->AntennaType + u'\n'));
@@ -169,6 +188,12 @@ TEST(CliInfo, TextShowsTheTableWithBounds) {
     EXPECT_TRUE(
         text.contains(QRegularExpression(QStringLiteral("\n  Directivity, integral \\(dBi\\) +> ") +
                                          QString::number(integral.value, 'f', 1) + u'\n')))
+        << text.toStdString();
+    // The horn has a beam in both planes: the omnidirectional estimates say why not.
+    EXPECT_EQ(mcDonald.reason, FigureReason::NotOmnidirectional);
+    EXPECT_TRUE(text.contains(QRegularExpression(
+        QStringLiteral("\n  Figures that do not apply:\n(.*\n)*    Directivity, McDonald "
+                       "\\(dBi\\) +not omnidirectional\n"))))
         << text.toStdString();
 }
 

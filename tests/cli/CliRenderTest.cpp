@@ -102,6 +102,37 @@ TEST(CliRender, PhasedArrayShowsEveryPatternInItsColour) {
         EXPECT_TRUE(colours.contains(colour)) << std::hex << colour;
 }
 
+// --marks draws what View > Pattern Marks draws: the graph's marks, the
+// horn's highest side lobe with its level (a text of the SVG drawing), on the
+// 2D and Cartesian views; without it the picture has none.
+TEST(CliRender, MarksAreTheWindowsPatternMarks) {
+    QTemporaryDir folder;
+    const QString horn = ExamplePath(QStringLiteral("horn.ant"));
+    const auto svgText = [](const QString& name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    for (const char* view : {"2d", "cartesian"}) {
+        SCOPED_TRACE(view);
+        const QString plain = folder.filePath(QStringLiteral("plain.svg"));
+        const QString marked = folder.filePath(QStringLiteral("marked.svg"));
+        ASSERT_EQ(Render(horn, view, plain, 380).exitCode, 0);
+        const CliRun run = RunOrbitscan({QStringLiteral("render"), horn, QStringLiteral("--view"),
+                                         QLatin1String(view), QStringLiteral("--marks"),
+                                         QStringLiteral("-o"), marked});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_FALSE(svgText(plain).contains(QStringLiteral("-22.0 dB")));
+        EXPECT_TRUE(svgText(marked).contains(QStringLiteral("-22.0 dB")));
+    }
+    const CliRun valued =
+        RunOrbitscan({QStringLiteral("render"), horn, QStringLiteral("--view"),
+                      QStringLiteral("2d"), QStringLiteral("--marks=yes"), QStringLiteral("-o"),
+                      folder.filePath(QStringLiteral("x.png"))});
+    EXPECT_NE(valued.exitCode, 0);
+    EXPECT_TRUE(valued.err.contains(QStringLiteral("--marks takes no value")))
+        << valued.err.toStdString();
+}
+
 // With no display, the offscreen platform is taken whatever platform the
 // environment names.
 TEST(CliRender, RunsWithoutADisplay) {

@@ -2,8 +2,10 @@
 // from the simulated bench's antenna models, in one of the graph's views: the
 // 2D view with the graph cursors shown (the default), or folder 1's antenna in
 // the E/H or 3D view, or every pattern in the Cartesian view, or the
-// full-screen input data with a level and a position shown:
-//   main_window_screenshot <output.png> [2d|eh|3d|cartesian|fullscreen]
+// full-screen input data with a level and a position shown. With "marks",
+// View > Pattern Marks is on and the horn's E plane selected (as a click on
+// its trace selects it), without the cursors:
+//   main_window_screenshot <output.png> [2d|eh|3d|cartesian|fullscreen] [marks]
 // It runs on the offscreen platform with its own program, profile and user
 // folders, so it reads and leaves no settings.
 #include "PatternModel.h"
@@ -87,14 +89,16 @@ void ShowView(TFrm_Main& window, int viewMode) {
 int main(int argc, char** argv) {
     const char* const views[] = {"2d", "eh", "3d", "cartesian", "fullscreen"};
     int viewMode = 1;
-    if (argc == 3) {
+    const bool marks = argc == 4 && std::strcmp(argv[3], "marks") == 0;
+    if (argc >= 3) {
         const auto named = std::find_if(std::begin(views), std::end(views), [&](const char* v) {
             return std::strcmp(v, argv[2]) == 0;
         });
         viewMode = named == std::end(views) ? 0 : static_cast<int>(named - std::begin(views)) + 1;
     }
-    if ((argc != 2 && argc != 3) || viewMode == 0) {
-        std::fprintf(stderr, "usage: %s <output.png> [2d|eh|3d|cartesian|fullscreen]\n", argv[0]);
+    if (argc < 2 || argc > 4 || viewMode == 0 || (argc == 4 && !marks)) {
+        std::fprintf(stderr, "usage: %s <output.png> [2d|eh|3d|cartesian|fullscreen] [marks]\n",
+                     argv[0]);
         return 2;
     }
     QTemporaryDir home;
@@ -108,10 +112,14 @@ int main(int argc, char** argv) {
 
     TFrm_Main window;
     FillFolders(window, home.path());
-    if (viewMode == 1)
+    if (viewMode == 1 && !marks)
         ShowCursors(window);
     window.SelectAntenne(2);
     ShowView(window, viewMode);
+    if (marks) {
+        window.Mnu_PatternMarks->trigger();
+        window.Select_Trace(201);
+    }
     window.RedrawGraph();
     QApplication::processEvents();
 

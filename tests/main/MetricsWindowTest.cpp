@@ -2,9 +2,11 @@
 #include "MainWindowFixture.h"
 
 #include "main/Metrics.h"
+#include "main/OpenAntennaFile.h"
 #include "platform/Textes.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPushButton>
@@ -48,29 +50,67 @@ TEST_F(MainWindowFixture, PatternMetricsShowTheSelectedFolderAndCopyAsTabSeparat
         EXPECT_EQ(CellText(m, 1, c), "10.0");
         EXPECT_EQ(CellText(m, 5, c), "> 30.0");
     }
-    // 41253 / 9 and 72815 / 18 in dB; the integral rests on the -40 dB level.
+    // 41253 / 9 and 72815 / 18 in dB; no plane is omnidirectional; the
+    // integral rests on the -40 dB level.
     EXPECT_EQ(CellText(m, 7, 0), "36.6");
     EXPECT_EQ(CellText(m, 8, 0), "36.1");
-    EXPECT_TRUE(CellText(m, 9, 0).startsWith("> "));
+    EXPECT_EQ(CellText(m, 9, 0), Text(507));
+    EXPECT_EQ(CellText(m, 10, 0), Text(507));
+    EXPECT_TRUE(CellText(m, 11, 0).startsWith("> "));
 
     QGuiApplication::clipboard()->clear();
     m.Btn_Copy->click();
     const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
-    ASSERT_EQ(lines.size(), 12); // headers, 10 rows, the final line break
+    ASSERT_EQ(lines.size(), 14); // headers, 12 rows, the final line break
     EXPECT_EQ(lines[0], "\tE\tH");
     EXPECT_EQ(lines[1], Text(88) + "\t3.0\t3.0");
     EXPECT_EQ(lines[8], Text(95) + "\t36.6");
-    EXPECT_EQ(lines[11], "");
+    EXPECT_EQ(lines[10], Text(511) + "\t" + Text(507));
+    EXPECT_EQ(lines[13], "");
 
-    // A phased-array folder of cleared planes: eight columns of "-", no
-    // directivity of a folder.
+    // A phased-array folder of cleared planes: eight columns that say the
+    // planes are empty, no directivity of a folder.
     w.SelectedSlot = 6;
     w.Mnu_Metrics->trigger();
     ASSERT_EQ(m.Grd_Metrics->columnCount(), 8);
     EXPECT_EQ(m.Grd_Metrics->horizontalHeaderItem(7)->text(), "8");
-    EXPECT_EQ(CellText(m, 3, 7), "-");
+    EXPECT_EQ(CellText(m, 3, 7), Text(501));
     EXPECT_TRUE(m.Grd_Metrics->isRowHidden(7));
     EXPECT_EQ(m.TabSeparatedText().count('\n'), 8);
+}
+
+// The dipole of examples/: a directivity for its omnidirectional H plane, and
+// a reason in every cell without a figure, whole in its column.
+TEST_F(MainWindowFixture, PatternMetricsOfTheDipoleExampleExplainEveryEmptyFigure) {
+    QLocale::setDefault(QLocale::c());
+    TFrm_Main& w = Window();
+    OpenAntennaFile(QDir(qEnvironmentVariable("ORBITSCAN_SOURCE_DIR"))
+                        .filePath(QStringLiteral("examples/dipole.ant")),
+                    2);
+    w.SelectedSlot = 2;
+    w.Mnu_Metrics->trigger();
+    const TFrm_Metrics& m = *w.Frm_Metrics;
+    ASSERT_EQ(m.Grd_Metrics->columnCount(), 2);
+    EXPECT_EQ(CellText(m, 0, 1), Text(503)) << "H plane: omnidirectional";
+    EXPECT_EQ(CellText(m, 4, 0), Text(506)) << "E plane: the lobe at 180 is the back lobe";
+    EXPECT_EQ(CellText(m, 5, 1), "0.0") << "front-to-back of the H plane";
+    EXPECT_EQ(CellText(m, 7, 0), Text(503)) << "Kraus";
+    // McDonald, Pozar and the integral near the textbook's 2.15 dBi.
+    EXPECT_EQ(CellText(m, 9, 0), "2.2");
+    EXPECT_EQ(CellText(m, 10, 0), "2.3");
+    EXPECT_EQ(CellText(m, 11, 0), "> 2.2");
+    const QFontMetrics metrics(m.Grd_Metrics->font());
+    for (int row = 0; row < m.Grd_Metrics->rowCount(); ++row) {
+        const bool spanned = m.Grd_Metrics->columnSpan(row, 0) > 1;
+        for (int c = 0; c < (spanned ? 1 : 2); ++c) {
+            const QString text = CellText(m, row, c);
+            EXPECT_FALSE(text.isEmpty()) << row << ", " << c;
+            const int width = spanned
+                                  ? m.Grd_Metrics->columnWidth(0) + m.Grd_Metrics->columnWidth(1)
+                                  : m.Grd_Metrics->columnWidth(c);
+            EXPECT_LE(metrics.horizontalAdvance(text), width) << text.toStdString();
+        }
+    }
 }
 
 TEST_F(MainWindowFixture, PatternMetricsCaptionsFitInEveryLanguage) {
@@ -88,9 +128,10 @@ TEST_F(MainWindowFixture, PatternMetricsCaptionsFitInEveryLanguage) {
             EXPECT_EQ(Clipped(*w.Frm_Metrics, measure).join('\n').toStdString(), "")
                 << dpi << " dpi, language " << offset;
             // The row names are whole, never elided, and the table shows them.
-            const QHeaderView* rows = w.Frm_Metrics->Grd_Metrics->verticalHeader();
-            for (int r = 0; r < 10; ++r) {
-                const QString name = Text(88 + r);
+            const QTableWidget* grid = w.Frm_Metrics->Grd_Metrics;
+            const QHeaderView* rows = grid->verticalHeader();
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                const QString name = grid->verticalHeaderItem(r)->text();
                 EXPECT_LE(measure.Text(rows, name).width() + 8, rows->width())
                     << name.toStdString();
             }

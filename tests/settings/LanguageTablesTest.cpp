@@ -31,9 +31,9 @@ struct Language {
 
 const Language Translations[] = {
     {"fr", 1000, {80, 126, 148, 162, 181, 191, 192, 306}},
-    {"es", 2000, {188, 341}},
+    {"es", 2000, {188, 341, 514}},
     {"it", 3000, {1, 148, 180, 188}},
-    {"pt", 4000, {148}},
+    {"pt", 4000, {148, 514}},
 };
 
 // Texts that read as in English in every language.

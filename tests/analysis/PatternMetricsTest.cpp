@@ -1,6 +1,8 @@
-#include "antenna/PatternMetrics.h"
+#include "analysis/PatternMetrics.h"
+#include "analysis/DirectivityEstimates.h"
 #include "graph/Directivity.h"
 #include "graph/IntegralDirectivity.h"
+#include "platform/Textes.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 namespace {
 
 using Kind = PatternFigure::Kind;
+using Why = FigureReason;
 
 // A plane of background level with the given levels at signed distances from
 // the centre, taken round the circle.
@@ -43,8 +46,13 @@ PatternFigure Exact(double v) {
     return PatternFigure::Exact(v);
 }
 
+PatternFigure None(Why why) {
+    return PatternFigure::NotApplying(why);
+}
+
 void ExpectFigure(const PatternFigure& actual, const PatternFigure& expected, const char* what) {
     EXPECT_EQ(actual.kind, expected.kind) << what;
+    EXPECT_EQ(actual.reason, expected.reason) << what;
     if (expected.kind != Kind::None) {
         EXPECT_NEAR(actual.value, expected.value, 1e-4) << what;
     }
@@ -78,18 +86,42 @@ TEST_F(PatternMetricsTest, ReferencePatternAtAnyAngleAndAcrossTheSeam) {
     }
 }
 
-TEST_F(PatternMetricsTest, NoMainLobeGivesNoFigures) {
-    TPlan cleared;
-    ClearPlan(cleared);
+TEST_F(PatternMetricsTest, FiguresThatDoNotApplySayWhy) {
     TPlan empty = Reference(90);
     empty.Empty = true;
-    TPlan flat = Plane(0, -10.0f, {});
     TPlan atFloor = Plane(40, -45.0f, {{0, -30.0f}});
     TPlan noNumbers = Plane(0, 0.0f, {});
     for (float& v : noNumbers.Data)
         v = std::numeric_limits<float>::quiet_NaN();
-    for (const TPlan* p : {&cleared, &empty, &flat, &atFloor, &noNumbers})
-        ExpectMetrics(MeasurePlane(*p), PlaneMetrics{});
+    const struct {
+        const TPlan* plane;
+        Why why;
+    } cases[] = {
+        {&empty, Why::EmptyPlane}, {&atFloor, Why::NoMainLobe}, {&noNumbers, Why::NoMainLobe}};
+    for (const auto& c : cases) {
+        const PatternFigure none = None(c.why);
+        ExpectMetrics(MeasurePlane(*c.plane), {none, none, none, none, none, none, none});
+    }
+}
+
+// A plane that never falls 3 dB has no beam, nulls or side lobes, but its
+// front-to-back and front-to-rear are numbers: 0 dB when it is flat, its peak
+// at 0 as the running maximum puts it.
+TEST_F(PatternMetricsTest, OmnidirectionalPlanesHaveFrontToBackAndNoBeam) {
+    std::map<int, float> ripple;
+    for (int d = 0; d < 360; ++d)
+        ripple[d] = -2.9f * static_cast<float>(0.5 + 0.5 * std::cos(d * 0.1));
+    ripple[0] = 0.0f;
+    const PatternFigure omni = None(Why::Omnidirectional);
+    ExpectMetrics(MeasurePlane(Plane(0, -10.0f, {})),
+                  {omni, omni, omni, omni, omni, Exact(0.0), Exact(0.0)});
+    const PlaneMetrics rippled = MeasurePlane(Plane(0, -10.0f, ripple));
+    ExpectFigure(rippled.halfPowerWidth, omni, "ripple under 3 dB");
+    ExpectFigure(rippled.highestSideLobe, omni, "ripple under 3 dB");
+    ExpectFigure(rippled.frontToBack, Exact(2.9 * (0.5 + 0.5 * std::cos(18.0))), "ripple");
+    // A plane within 3 dB of its peak but touching the floor may fall further.
+    const TPlan faint = Plane(0, -28.0f, {{0, -27.5f}, {100, -30.0f}});
+    EXPECT_EQ(MeasurePlane(faint).halfPowerWidth.kind, Kind::AtLeast);
 }
 
 TEST_F(PatternMetricsTest, FiguresThatRestOnTheFloorAreBounds) {
@@ -122,7 +154,8 @@ TEST_F(PatternMetricsTest, FiguresThatRestOnTheFloorAreBounds) {
                                {-4, -50.0f}});
     ExpectFigure(BeamwidthAt(steep.Data, 10.0), PatternFigure::AtMost(2.4), "-10 dB");
     ExpectFigure(FirstNullBeamwidth(steep.Data), PatternFigure::AtLeast(4.0), "first nulls");
-    ExpectFigure(FirstSideLobeLevel(steep.Data), Exact(-20.0), "side lobe above the floor");
+    // The -20 dB lobe between the nulls holds the back: a back lobe, no side lobe.
+    ExpectFigure(FirstSideLobeLevel(steep.Data), None(Why::NoSideLobe), "back lobe");
 
     // Peak -25, -27 at +-1, -29 at +-2, floor beyond: the half-power width is
     // seen (1 + 1/2 each side) but the -10 dB level is under the floor.
@@ -140,11 +173,11 @@ TEST_F(PatternMetricsTest, LobesWithoutNullsOrCrossings) {
     for (int d = -180; d < 180; ++d)
         cardioid[d] = -0.125f * std::abs(d);
     const TPlan p = Plane(45, 0.0f, cardioid);
-    EXPECT_EQ(FirstNullBeamwidth(p.Data).kind, Kind::None);
-    EXPECT_EQ(HighestSideLobeLevel(p.Data).kind, Kind::None);
+    ExpectFigure(FirstNullBeamwidth(p.Data), None(Why::NoNullEachSide), "one null");
+    ExpectFigure(HighestSideLobeLevel(p.Data), None(Why::NoSideLobe), "one null");
     ExpectFigure(BeamwidthAt(p.Data, 10.0), Exact(160.0), "wide lobe");
     ExpectFigure(FrontToBack(p.Data), Exact(22.5), "cardioid back");
-    EXPECT_EQ(BeamwidthAt(p.Data, 30.0).kind, Kind::None);
+    ExpectFigure(BeamwidthAt(p.Data, 30.0), None(Why::NeverFallsSoFar), "never 30 dB down");
 
     // A flat top at 100 and 101 counts from 100: -3 dB at 101.5 and 99.5.
     // The -20 dB run from 103 round to 97 is one minimum, and the -10 dB level
@@ -154,6 +187,36 @@ TEST_F(PatternMetricsTest, LobesWithoutNullsOrCrossings) {
     ExpectFigure(BeamwidthAt(plateau.Data, 3.0), Exact(2.0), "flat top");
     ExpectFigure(FirstSideLobeLevel(plateau.Data), Exact(-10.0), "side lobe of the plateau");
     ExpectFigure(HighestSideLobeLevel(plateau.Data), Exact(-10.0), "highest of the plateau");
+}
+
+// Nulls and lobes must stand 3 dB out of the pattern: a ripple of noise on
+// the reference pattern moves its figures by the ripple, never to a ripple's
+// dip or crest, and a shoulder on the main lobe is no side lobe.
+TEST_F(PatternMetricsTest, RipplesAndShouldersAreNoNullsOrSideLobes) {
+    TPlan noisy = Reference(200);
+    for (int k = 0; k < 360; ++k)
+        noisy.Data[k] += (k % 2 == 0 ? 0.3f : -0.3f) * ((k * 7) % 5 == 0 ? 1.0f : 0.5f);
+    const PlaneMetrics m = MeasurePlane(noisy);
+    ASSERT_EQ(m.firstNullWidth.kind, Kind::Exact);
+    EXPECT_NEAR(m.firstNullWidth.value, 20.0, 1.0);
+    ASSERT_EQ(m.highestSideLobe.kind, Kind::Exact);
+    EXPECT_NEAR(m.highestSideLobe.value, -12.0, 0.7);
+    EXPECT_NEAR(m.firstSideLobe.value, -14.0, 0.7);
+
+    // Falling 1 dB a degree to a shoulder that dips 2 dB (-8 at 8, -10 at 10,
+    // -8 at 12), then on to nulls of -25 at +-20, side lobes of -15 at +-25
+    // and -25 elsewhere.
+    std::map<int, float> shoulder;
+    for (int d = -20; d <= 20; ++d)
+        shoulder[d] = -static_cast<float>(std::abs(d)) * 1.25f;
+    shoulder.insert({{8, -8.0f}, {9, -9.0f}, {10, -10.0f}, {11, -9.0f}, {12, -8.0f}});
+    for (int d = 21; d <= 29; ++d) {
+        shoulder[d] = -15.0f - 2.0f * std::abs(d - 25);
+        shoulder[-d] = shoulder[d];
+    }
+    const PlaneMetrics s = MeasurePlane(Plane(10, -25.0f, shoulder));
+    ExpectFigure(s.firstNullWidth, Exact(40.0), "nulls beyond the shoulder");
+    ExpectFigure(s.firstSideLobe, Exact(-15.0), "the shoulder is no side lobe");
 }
 
 TEST_F(PatternMetricsTest, DirectivityFromHalfPowerWidths) {
@@ -166,13 +229,58 @@ TEST_F(PatternMetricsTest, DirectivityFromHalfPowerWidths) {
         {Exact(60), Exact(40), Exact(12.35244), Exact(11.46218)},
         {atLeast(60), Exact(40), atMost(12.35244), atMost(11.46218)},
         {Exact(60), atMost(40), atLeast(12.35244), atLeast(11.46218)},
-        {atLeast(60), atMost(40), {}, {}},
-        {{}, Exact(40), {}, {}},
+        {atLeast(60), atMost(40), None(Why::HiddenByFloor), None(Why::HiddenByFloor)},
+        {atLeast(0), atLeast(0), None(Why::HiddenByFloor), None(Why::HiddenByFloor)},
+        {None(Why::EmptyPlane), Exact(40), None(Why::EmptyPlane), None(Why::EmptyPlane)},
+        {Exact(60), None(Why::Omnidirectional), None(Why::Omnidirectional),
+         None(Why::Omnidirectional)},
     };
     for (const Case& c : cases) {
         ExpectFigure(KrausDirectivity(c.e, c.h), c.kraus, "Kraus");
         ExpectFigure(TaiPereiraDirectivity(c.e, c.h), c.tai, "Tai and Pereira");
     }
+    // 101 / (78 - 0.0027 78^2) and -172.4 + 191 sqrt(0.818 + 1/78): the
+    // half-wave dipole's 2.15 dBi and 2.29 dBi.
+    ExpectFigure(McDonaldDirectivity(Exact(78)), Exact(2.14930), "McDonald");
+    ExpectFigure(PozarDirectivity(Exact(78)), Exact(2.29239), "Pozar");
+    ExpectFigure(McDonaldDirectivity(atLeast(78)), atMost(2.14930), "McDonald, wider");
+    ExpectFigure(PozarDirectivity(atMost(78)), atLeast(2.29239), "Pozar, narrower");
+    ExpectFigure(McDonaldDirectivity(Exact(190)), None(Why::TooWideForEstimate), "too wide");
+    ExpectFigure(PozarDirectivity(None(Why::NoMainLobe)), None(Why::NoMainLobe), "no beam");
+}
+
+// Which estimates of a folder apply: the beam ones for a beam in both planes,
+// the omnidirectional ones for one plane all round, the integral whenever
+// both planes have a main lobe.
+TEST_F(PatternMetricsTest, FolderEstimatesApplyByThePlanesShapes) {
+    const TPlan beam = Reference(90);
+    const TPlan round = Plane(0, -6.0f, {});
+    TPlan empty = Reference(0);
+    empty.Empty = true;
+    const TPlan dark = Plane(0, -30.0f, {});
+    const struct {
+        const TPlan *e, *h;
+        Why beams, omni, integral;
+    } cases[] = {
+        {&beam, &beam, Why::Applies, Why::NotOmnidirectional, Why::Applies},
+        {&beam, &round, Why::Omnidirectional, Why::Applies, Why::Applies},
+        {&round, &beam, Why::Omnidirectional, Why::Applies, Why::Applies},
+        {&round, &round, Why::Omnidirectional, Why::BothOmnidirectional, Why::Applies},
+        {&beam, &empty, Why::EmptyPlane, Why::EmptyPlane, Why::EmptyPlane},
+        {&dark, &round, Why::NoMainLobe, Why::NoMainLobe, Why::NoMainLobe},
+    };
+    for (const auto& c : cases) {
+        const FolderDirectivity d = DirectivityEstimates(*c.e, *c.h);
+        EXPECT_EQ(d.kraus.reason, c.beams);
+        EXPECT_EQ(d.taiPereira.reason, c.beams);
+        EXPECT_EQ(d.mcDonald.reason, c.omni);
+        EXPECT_EQ(d.pozar.reason, c.omni);
+        EXPECT_EQ(d.integral.reason, c.integral);
+    }
+    // The omnidirectional estimates take the width of the plane with a beam.
+    const PatternFigure width = MeasurePlane(beam).halfPowerWidth;
+    ExpectFigure(DirectivityEstimates(round, beam).mcDonald, McDonaldDirectivity(width), "E beam");
+    ExpectFigure(DirectivityEstimates(beam, round).pozar, PozarDirectivity(width), "H beam");
 }
 
 TEST_F(PatternMetricsTest, IntegralDirectivityIsTheThreeDimensionalViewsFigure) {
@@ -182,17 +290,27 @@ TEST_F(PatternMetricsTest, IntegralDirectivityIsTheThreeDimensionalViewsFigure) 
     ExpectFigure(IntegralDirectivity(e, h), Exact(Directivity(e.Data, h.Data, 90)), "integral");
     h.Data[200] = -30.0f;
     EXPECT_EQ(IntegralDirectivity(e, h).kind, Kind::AtLeast);
+    // An omnidirectional H plane, as a dipole's, has one too.
+    const TPlan round = Plane(0, -6.0f, {});
+    ExpectFigure(IntegralDirectivity(e, round), Exact(Directivity(e.Data, round.Data, 90)),
+                 "omnidirectional H");
     TPlan cleared;
     ClearPlan(cleared);
-    EXPECT_EQ(IntegralDirectivity(e, cleared).kind, Kind::None);
-    h.Empty = true;
-    EXPECT_EQ(IntegralDirectivity(e, h).kind, Kind::None);
+    ExpectFigure(IntegralDirectivity(e, cleared), None(Why::EmptyPlane), "cleared");
 }
 
-TEST_F(PatternMetricsTest, FigureTexts) {
+TEST_F(PatternMetricsTest, FigureTextsAndReasons) {
     EXPECT_EQ(PatternFigureText({}), "-");
     EXPECT_EQ(PatternFigureText(Exact(3.0)), "3.0");
     EXPECT_EQ(PatternFigureText(Exact(-14.04)), "-14.0");
     EXPECT_EQ(PatternFigureText(PatternFigure::AtLeast(30.0)), "> 30.0");
     EXPECT_EQ(PatternFigureText(PatternFigure::AtMost(2.4)), "< 2.4");
+
+    EXPECT_EQ(FigureReasonText(Why::Applies), "");
+    EXPECT_EQ(FigureReasonCode(Why::Applies), "");
+    EXPECT_EQ(FigureReasonCode(Why::NoNullEachSide), "no_null_each_side");
+    EXPECT_EQ(FigureReasonText(Why::Omnidirectional), "omnidirectional");
+    LanguageOffset = 1000;
+    EXPECT_EQ(FigureReasonText(Why::NoSideLobe), "pas de lobe secondaire");
+    LanguageOffset = 0;
 }
