@@ -14,9 +14,10 @@ std::optional<OpenedAntenna> ReadAntennaFile(const QString& fileName,
                                              MessagesToStandardError& messages) {
     messages.SetFile(fileName);
     OpenedAntenna opened;
-    const int result = ReadAntennaForSlot(fileName, FirstFolderSlot, opened.antenna);
+    TReadFailure why;
+    const int result = ReadAntennaForSlot(fileName, FirstFolderSlot, opened.antenna, &why);
     if (!opened.antenna) {
-        ReportReadFailure(fileName, result);
+        ReportReadFailure(fileName, result, why);
         return std::nullopt;
     }
     TAntenna& antenna = *opened.antenna;

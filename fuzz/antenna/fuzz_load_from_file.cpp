@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the antenna data file reader. Beyond not crashing,
-// a file that loads must write back and load again to the same bytes.
+// a file that loads must write back and load again to the same bytes, and a
+// damaged one is refused with its reason.
 #include "FuzzSetup.h"
 
 #include "antenna/AntennaFile.h"
@@ -11,13 +12,13 @@
 
 namespace {
 
-TAntenna ReadBytes(const QByteArray& bytes, int& result) {
+TAntenna ReadBytes(const QByteArray& bytes, int& result, TReadFailure* why = nullptr) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     TAntenna antenna;
     antenna.Reset(nullptr, QStringLiteral("Tempo.ant"), 2);
-    result = ReadAntennaStream(antenna, buffer);
+    result = ReadAntennaStream(antenna, buffer, why);
     return antenna;
 }
 
@@ -34,8 +35,12 @@ QByteArray WriteBytes(const TAntenna& antenna) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     QuietFuzzSetup();
     int result = 0;
-    const TAntenna antenna = ReadBytes(
-        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), result);
+    TReadFailure why;
+    const TAntenna antenna =
+        ReadBytes(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)),
+                  result, &why);
+    if (result == FileFormatError && ReadFailureText(why).isEmpty())
+        std::abort();
     if (result != FileOk)
         return 0;
     for (const TPlan& plan : antenna.Plans) {

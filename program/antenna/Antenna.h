@@ -2,6 +2,7 @@
 
 #include "OneBasedArray.h"
 #include "PlaneColors.h"
+#include "ReadFailure.h"
 
 #include <QString>
 
@@ -60,10 +61,11 @@ public:
     void AssignColors(int slot);
 
     // Binary antenna file: 0 read, 1 not an antenna file, 2 the file cannot be
-    // opened or read, 3 an antenna file that is damaged.
-    int LoadFromFile(const QString& fileName);
+    // opened or read, 3 an antenna file that is damaged. A damaged file's
+    // reason goes to why when given, as for the text import.
+    int LoadFromFile(const QString& fileName, TReadFailure* why = nullptr);
     // Exported text file: 0 read, 2 read error, 3 format error, 4 other failure.
-    int ImportText(const QString& fileName);
+    int ImportText(const QString& fileName, TReadFailure* why = nullptr);
 };
 
 // Empties a plane: zero levels, MSL -30, no measurements, hidden, unselected.

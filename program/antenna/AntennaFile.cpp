@@ -18,10 +18,19 @@ namespace {
 constexpr qint64 MaxFileStringBytes = 32767;
 
 // Raised inside the reader when an antenna file turns out damaged (it ends
-// early or holds a value out of its range); result says what the load returns.
+// early or holds a value out of its range); result says what the load returns
+// and why, where the damage lies.
 struct EFormatFichierError {
     int result = FileFormatError;
+    TReadFailure why;
 };
+
+template <typename... Values>
+[[noreturn]] void Damaged(ReadReason reason, const Values&... values) {
+    EFormatFichierError error;
+    FailRead(error.why, FileFormatError, reason, values...);
+    throw error;
+}
 
 struct FileVersion {
     const char* magic;
@@ -45,26 +54,38 @@ const FileVersion* VersionOf(const QString& magic) {
     return nullptr;
 }
 
-// Little-endian fields of the plane record; any short read ends the load.
+// Little-endian fields and file strings, counting the bytes read so that
+// damage is told where it lies; any short read ends the load.
 class RecordReader {
 public:
     explicit RecordReader(QIODevice& stream) : stream_(stream) {}
 
     QByteArray Bytes(qint64 count) {
         QByteArray bytes = stream_.read(count);
+        offset_ += bytes.size();
         if (bytes.size() != count)
-            throw EFormatFichierError{};
+            Damaged(ReasonEndsEarly, offset_);
         return bytes;
     }
     std::uint8_t Byte() { return static_cast<std::uint8_t>(Bytes(1)[0]); }
     std::uint16_t UInt16() { return qFromLittleEndian<quint16>(Bytes(2).constData()); }
     std::uint32_t UInt32() { return qFromLittleEndian<quint32>(Bytes(4).constData()); }
     float Float() { return std::bit_cast<float>(UInt32()); }
+    // A count of 0..32767 that what is left of the device holds, then the text.
     QString String() {
-        std::optional<QString> text = ReadFileString(stream_);
-        if (!text)
-            throw EFormatFichierError{};
-        return *text;
+        const qint64 at = offset_;
+        const auto count = static_cast<qint16>(UInt16());
+        if (count < 0 || (!stream_.isSequential() && count > stream_.bytesAvailable()))
+            Damaged(ReasonTextLengthOutOfRange, at, count);
+        return FromCp1252(Bytes(count));
+    }
+    // A string, or nothing where the bytes hold none.
+    std::optional<QString> TryString() {
+        try {
+            return String();
+        } catch (const EFormatFichierError&) {
+            return std::nullopt;
+        }
     }
     void Floats(float* values, int count) {
         const QByteArray bytes = Bytes(qint64{4} * count);
@@ -74,6 +95,7 @@ public:
 
 private:
     QIODevice& stream_;
+    qint64 offset_ = 0;
 };
 
 // An attenuation text that is not a number stops the load: the user is told
@@ -85,10 +107,10 @@ float AttenuationOf(const QString& text) {
         return *value;
     MessageBox(QStringLiteral("'%1' is not a valid floating point value").arg(text), Text(250),
                MB_OK | MB_ICONERROR);
-    throw EFormatFichierError{FileLoadAbandoned};
+    throw EFormatFichierError{FileLoadAbandoned, {}};
 }
 
-void ReadPlane(RecordReader& in, TPlan& plan) {
+void ReadPlane(RecordReader& in, int plane, TPlan& plan) {
     plan.Empty = in.Byte() != 0;
     plan.Reserved = in.Byte();
     plan.DateTime = in.String();
@@ -100,7 +122,7 @@ void ReadPlane(RecordReader& in, TPlan& plan) {
     // The position indexes the levels: anything past the last degree is damage.
     const std::uint16_t msp = in.UInt16();
     if (msp >= AngleCount)
-        throw EFormatFichierError{};
+        Damaged(ReasonPeakPositionOutOfRange, plane, msp);
     plan.MSP = msp;
     plan.HalfPower1 = in.Float();
     plan.HalfPower2 = in.Float();
@@ -114,7 +136,7 @@ void ReadAntennaBody(RecordReader& in, TAntenna& antenna, const FileVersion& ver
     antenna.Comments = in.String();
     int filled = 0;
     for (int plane = 1; plane <= version.planeRecords; ++plane) {
-        ReadPlane(in, antenna.Plans[plane]);
+        ReadPlane(in, plane, antenna.Plans[plane]);
         if (!antenna.Plans[plane].Empty)
             ++filled;
     }
@@ -159,16 +181,7 @@ bool WritePlane(RecordWriter& out, const TPlan& plan) {
 } // namespace
 
 std::optional<QString> ReadFileString(QIODevice& stream) {
-    const QByteArray countBytes = stream.read(2);
-    if (countBytes.size() != 2)
-        return std::nullopt;
-    const qint16 count = qFromLittleEndian<qint16>(countBytes.constData());
-    if (count < 0 || (!stream.isSequential() && count > stream.bytesAvailable()))
-        return std::nullopt;
-    const QByteArray bytes = stream.read(count);
-    if (bytes.size() != count)
-        return std::nullopt;
-    return FromCp1252(bytes);
+    return RecordReader(stream).TryString();
 }
 
 bool WriteFileString(QIODevice& stream, const QString& text) {
@@ -180,19 +193,21 @@ bool WriteFileString(QIODevice& stream, const QString& text) {
            stream.write(bytes) == bytes.size();
 }
 
-int ReadAntennaStream(TAntenna& antenna, QIODevice& stream) {
+int ReadAntennaStream(TAntenna& antenna, QIODevice& stream, TReadFailure* why) {
+    RecordReader in(stream);
+    // Bytes that do not even hold a first string are no antenna file.
+    const std::optional<QString> magic = in.TryString();
+    const FileVersion* version = magic ? VersionOf(*magic) : nullptr;
+    if (!version)
+        return FileNotAntenna;
     try {
-        // Bytes that do not even hold a first string are no antenna file.
-        const std::optional<QString> magic = ReadFileString(stream);
-        const FileVersion* version = magic ? VersionOf(*magic) : nullptr;
-        if (!version)
-            return FileNotAntenna;
-        RecordReader in(stream);
         if (version->needsConversion)
             MessageBox(Text(263), Text(250), MB_OK | MB_ICONWARNING);
         ReadAntennaBody(in, antenna, *version);
         return FileOk;
     } catch (const EFormatFichierError& error) {
+        if (why)
+            *why = error.why;
         return error.result;
     }
 }
@@ -210,12 +225,12 @@ bool WriteAntennaStream(const TAntenna& antenna, QIODevice& stream) {
     return true;
 }
 
-int TAntenna::LoadFromFile(const QString& fileName) {
+int TAntenna::LoadFromFile(const QString& fileName, TReadFailure* why) {
     Untitled = false;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return FileReadError;
-    int result = ReadAntennaStream(*this, file);
+    int result = ReadAntennaStream(*this, file, why);
     // A failing device, not the bytes it gave, is a read error.
     if (file.error() != QFileDevice::NoError)
         result = FileReadError;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "antenna/Antenna.h"
+#include "antenna/ReadFailure.h"
 
 #include <QIODevice>
 #include <QString>
@@ -41,10 +42,10 @@ bool WriteFileString(QIODevice& stream, const QString& text);
 // Reads an antenna data file of any known version from stream into a record
 // just reset for its slot: FileOk, FileNotAntenna when the first string is
 // no known magic (or cannot be read at all), FileFormatError when the file
-// ends early or holds a value out of range. Shows the conversion notice for
-// the oldest layout.
+// ends early or holds a value out of range, and then why in why when given.
+// Shows the conversion notice for the oldest layout.
 // The file identity (FileName, ReadOnly, Untitled) is LoadFromFile's.
-int ReadAntennaStream(TAntenna& antenna, QIODevice& stream);
+int ReadAntennaStream(TAntenna& antenna, QIODevice& stream, TReadFailure* why = nullptr);
 
 // Writes antenna in the current layout: magic, four texts, eight plane
 // records. False when a text is too long or a write fails.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "antenna/Antenna.h"
+#include "antenna/ReadFailure.h"
 
 #include <QIODevice>
 #include <QString>
@@ -23,9 +24,10 @@ QStringList PlaneColumnLabels(const TAntenna& antenna);
 QStringList AntennaTextLines(const TAntenna& antenna);
 
 // Reads an exported text from stream into a record just reset for its slot:
-// 0 = read, 3 = format error, 4 = any other failure. Levels give the planes'
-// Empty, Visible, PlanCount and recomputed measurements.
-int ImportTextStream(TAntenna& antenna, QIODevice& stream);
+// 0 = read, 3 = format error, 4 = any other failure, and then why in why when
+// given. Levels give the planes' Empty, Visible, PlanCount and recomputed
+// measurements.
+int ImportTextStream(TAntenna& antenna, QIODevice& stream, TReadFailure* why = nullptr);
 
 // The lines as the text of a file: each followed by CR LF.
 QString JoinTextLines(const QStringList& lines);

@@ -24,12 +24,14 @@ qsizetype FindLine(const QStringList& lines, QStringView prefix) {
 }
 
 // Lines from `from` up to the first empty one, each followed by CR LF. A block
-// that runs past the last line is damage.
-std::optional<QString> ReadBlock(const QStringList& lines, qsizetype from) {
+// that runs past the last line is damage, told from the block's first line.
+std::optional<QString> ReadBlock(const QStringList& lines, qsizetype from, TReadFailure& why) {
     QString block;
     for (qsizetype i = from;; ++i) {
-        if (i >= lines.size())
+        if (i >= lines.size()) {
+            FailRead(why, FileOtherFailure, ReasonBlockNotEnded, LineNumber(from));
             return std::nullopt;
+        }
         if (lines[i].isEmpty())
             return block;
         block += lines[i] + LineBreak;
@@ -51,12 +53,13 @@ int PlaneOfLabel(QChar label) {
 // One "P - <label> - attenuation : <number>" line per plane column. A number
 // that does not convert is a format error on a numbered line and another
 // failure on an E or H line.
-int ReadAttenuations(const QStringList& lines, qsizetype first, TAntenna& antenna) {
+int ReadAttenuations(const QStringList& lines, qsizetype first, TAntenna& antenna,
+                     TReadFailure& why) {
     const QString prefix = QStringLiteral("P - ");
     const QString key = QStringLiteral(" - attenuation : ");
     for (qsizetype i = first;; ++i) {
         if (i >= lines.size())
-            return FileOtherFailure;
+            return FailRead(why, FileOtherFailure, ReasonBlockNotEnded, LineNumber(first));
         const QString& line = lines[i];
         if (line.isEmpty())
             return FileOk;
@@ -67,12 +70,15 @@ int ReadAttenuations(const QStringList& lines, qsizetype first, TAntenna& antenn
             labelAt < 0 ? QStringView() : QStringView(line).sliced(labelAt + prefix.size());
         const int plane = rest.isEmpty() ? 0 : PlaneOfLabel(rest[0]);
         if (plane == 0)
-            return FileFormatError;
+            return FailRead(why, FileFormatError, ReasonNoPlaneLabel, LineNumber(i));
         const qsizetype at = line.indexOf(key, 0, Qt::CaseInsensitive);
-        const std::optional<float> value =
-            at < 0 ? std::nullopt : ParseFileNumber(QStringView(line).sliced(at + key.size()));
+        // Without its key the whole line stands where the number should.
+        const QStringView number =
+            at < 0 ? QStringView(line) : QStringView(line).sliced(at + key.size());
+        const std::optional<float> value = at < 0 ? std::nullopt : ParseFileNumber(number);
         if (!value)
-            return rest[0].isDigit() ? FileFormatError : FileOtherFailure;
+            return FailRead(why, rest[0].isDigit() ? FileFormatError : FileOtherFailure,
+                            ReasonNotANumber, LineNumber(i), number);
         antenna.Plans[plane].Attenuation = *value;
     }
 }
@@ -98,43 +104,48 @@ int ColumnCount(const QString& header) {
     return 0;
 }
 
-// Row of angle a: the text after the first "a<tab>" of the line, split at
-// tabs into one level per column, the last taking the rest of the line.
-bool ReadRow(const QString& line, int angle, int columns, TAntenna& antenna) {
+// Row of angle a at lines[row]: the text after the first "a<tab>" of the
+// line, split at tabs into one level per column, the last taking the rest of
+// the line.
+int ReadRow(const QStringList& lines, qsizetype row, int angle, int columns, TAntenna& antenna,
+            TReadFailure& why) {
+    if (row >= lines.size())
+        return FailRead(why, FileFormatError, ReasonEndsBeforeAngle, qint64{lines.size()}, angle);
+    const QString& line = lines[row];
     const QString key = QString::number(angle) + u'\t';
     const qsizetype at = line.indexOf(key);
     if (at < 0)
-        return false;
+        return FailRead(why, FileFormatError, ReasonNoRowOfAngle, LineNumber(row), angle);
     QStringView rest = QStringView(line).sliced(at + key.size());
     for (int column = 1; column <= columns; ++column) {
         QStringView field = rest;
         if (column < columns) {
             const qsizetype tab = rest.indexOf(u'\t');
             if (tab < 0)
-                return false;
+                return FailRead(why, FileFormatError, ReasonNoRowOfAngle, LineNumber(row), angle);
             field = rest.first(tab);
             rest = rest.sliced(tab + 1);
         }
         const std::optional<float> level = ParseFileNumber(field);
         if (!level)
-            return false;
+            return FailRead(why, FileFormatError, ReasonNotANumber, LineNumber(row), field);
         antenna.Plans[column].Data[angle] = *level;
     }
-    return true;
+    return FileOk;
 }
 
-int ReadLevels(const QStringList& lines, TAntenna& antenna) {
+int ReadLevels(const QStringList& lines, TAntenna& antenna, TReadFailure& why) {
     const qsizetype header = FindLine(lines, u"Angle");
     if (header < 0)
-        return FileFormatError;
+        return FailRead(why, FileFormatError, ReasonNoLevelHeader);
     const int columns = ColumnCount(lines[header]);
     if (columns == 0)
-        return FileFormatError;
+        return FailRead(why, FileFormatError, ReasonBadLevelHeader, LineNumber(header));
     antenna.EHPlanes = columns == 2;
     for (int angle = 0; angle < AngleCount; ++angle) {
-        const qsizetype row = header + 1 + angle;
-        if (row >= lines.size() || !ReadRow(lines[row], angle, columns, antenna))
-            return FileFormatError;
+        if (const int result = ReadRow(lines, header + 1 + angle, angle, columns, antenna, why);
+            result != FileOk)
+            return result;
     }
     return FileOk;
 }
@@ -160,13 +171,13 @@ void TakePatterns(TAntenna& antenna) {
     }
 }
 
-int ImportLines(const QStringList& lines, TAntenna& antenna) {
+int ImportLines(const QStringList& lines, TAntenna& antenna, TReadFailure& why) {
     const QString typeKey = QStringLiteral("Antenna Type : ");
     if (const qsizetype i = FindLine(lines, typeKey); i >= 0)
         antenna.AntennaType = lines[i].sliced(typeKey.size());
 
     if (const qsizetype i = FindLine(lines, u"Description"); i >= 0) {
-        const std::optional<QString> description = ReadBlock(lines, i + 1);
+        const std::optional<QString> description = ReadBlock(lines, i + 1, why);
         if (!description)
             return FileOtherFailure;
         antenna.Description = *description;
@@ -178,18 +189,18 @@ int ImportLines(const QStringList& lines, TAntenna& antenna) {
 
     const QString commentsKey = QStringLiteral("Comments : ");
     if (const qsizetype i = FindLine(lines, commentsKey); i >= 0) {
-        const std::optional<QString> more = ReadBlock(lines, i + 1);
+        const std::optional<QString> more = ReadBlock(lines, i + 1, why);
         if (!more)
             return FileOtherFailure;
         antenna.Comments = lines[i].sliced(commentsKey.size()) + LineBreak + *more;
     }
 
     if (const qsizetype i = FindLine(lines, u"P - "); i >= 0) {
-        if (const int result = ReadAttenuations(lines, i, antenna); result != FileOk)
+        if (const int result = ReadAttenuations(lines, i, antenna, why); result != FileOk)
             return result;
     }
 
-    if (const int result = ReadLevels(lines, antenna); result != FileOk)
+    if (const int result = ReadLevels(lines, antenna, why); result != FileOk)
         return result;
     TakePatterns(antenna);
     return FileOk;
@@ -197,15 +208,16 @@ int ImportLines(const QStringList& lines, TAntenna& antenna) {
 
 } // namespace
 
-int ImportTextStream(TAntenna& antenna, QIODevice& stream) {
-    return ImportLines(SplitTextLines(FromCp1252(stream.readAll())), antenna);
+int ImportTextStream(TAntenna& antenna, QIODevice& stream, TReadFailure* why) {
+    TReadFailure unused;
+    return ImportLines(SplitTextLines(FromCp1252(stream.readAll())), antenna, why ? *why : unused);
 }
 
-int TAntenna::ImportText(const QString& fileName) {
+int TAntenna::ImportText(const QString& fileName, TReadFailure* why) {
     FileName = fileName;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return FileOtherFailure;
-    const int result = ImportTextStream(*this, file);
+    const int result = ImportTextStream(*this, file, why);
     return file.error() == QFileDevice::NoError ? result : FileReadError;
 }

@@ -116,45 +116,57 @@ int ParseAngle(const QString& field) {
     return angle < AngleCount ? angle : -1;
 }
 
-int ReadCsvLines(const QStringList& lines, TAntenna& antenna) {
-    std::vector<QStringList> rows;
-    for (const QString& line : lines) {
-        if (line.trimmed().isEmpty())
+// The fields of a line that is not blank, with its number counted from 1.
+struct CsvRow {
+    qint64 line;
+    QStringList fields;
+};
+
+int ReadCsvLines(const QStringList& lines, TAntenna& antenna, TReadFailure& why) {
+    std::vector<CsvRow> rows;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty())
             continue;
-        std::optional<QStringList> fields = SplitFields(line);
+        std::optional<QStringList> fields = SplitFields(lines[i]);
         if (!fields)
-            return FileFormatError;
-        rows.push_back(std::move(*fields));
+            return FailRead(why, FileFormatError, ReasonQuoteNotClosed, LineNumber(i));
+        rows.push_back({LineNumber(i), std::move(*fields)});
     }
-    if (rows.size() != static_cast<size_t>(AngleCount) + 1)
-        return FileFormatError;
+    if (rows.empty())
+        return FailRead(why, FileFormatError, ReasonNoLevelHeader);
     bool ehPlanes = false;
-    const std::vector<int> planes = HeaderPlanes(rows[0], ehPlanes);
+    const std::vector<int> planes = HeaderPlanes(rows[0].fields, ehPlanes);
     if (planes.empty())
-        return FileFormatError;
+        return FailRead(why, FileFormatError, ReasonBadLevelHeader, rows[0].line);
+    if (rows.size() != static_cast<size_t>(AngleCount) + 1)
+        return FailRead(why, FileFormatError, ReasonRowCount, qint64(rows.size()) - 1);
 
     // Per column: 1 numbers, -1 empty cells, 0 not seen yet.
     std::vector<int> columnKind(planes.size(), 0);
     bool angleSeen[AngleCount] = {};
     for (size_t r = 1; r < rows.size(); ++r) {
-        const QStringList& row = rows[r];
+        const auto& [line, row] = rows[r];
         if (row.size() != static_cast<qsizetype>(planes.size()) + 1)
-            return FileFormatError;
+            return FailRead(why, FileFormatError, ReasonFieldCount, line, row.size(),
+                            qint64(planes.size()) + 1);
         const int angle = ParseAngle(row[0]);
-        if (angle < 0 || angleSeen[angle])
-            return FileFormatError;
+        if (angle < 0)
+            return FailRead(why, FileFormatError, ReasonBadAngle, line, row[0]);
+        if (angleSeen[angle])
+            return FailRead(why, FileFormatError, ReasonRepeatedAngle, line, angle);
         angleSeen[angle] = true;
         for (size_t c = 0; c < planes.size(); ++c) {
             const QString& cell = row[static_cast<qsizetype>(c) + 1];
             const int kind = cell.isEmpty() ? -1 : 1;
             if (columnKind[c] != 0 && columnKind[c] != kind)
-                return FileFormatError;
+                return FailRead(why, FileFormatError, ReasonMixedColumn, line,
+                                rows[0].fields[static_cast<qsizetype>(c) + 1]);
             columnKind[c] = kind;
             if (kind < 0)
                 continue;
             const std::optional<float> level = ParseLevel(cell);
             if (!level)
-                return FileFormatError;
+                return FailRead(why, FileFormatError, ReasonNotANumber, line, cell);
             antenna.Plans[planes[c]].Data[angle] = *level;
         }
     }
@@ -194,8 +206,10 @@ int ExportAntennaCsv(const TAntenna* antenna, const QString& fileName) {
                : FileWriteFailed;
 }
 
-int ImportCsvStream(TAntenna& antenna, QIODevice& stream) {
+int ImportCsvStream(TAntenna& antenna, QIODevice& stream, TReadFailure* why) {
     if (!stream.isReadable())
         return FileOtherFailure;
-    return ReadCsvLines(SplitTextLines(DecodeExchangeText(stream.readAll())), antenna);
+    TReadFailure unused;
+    return ReadCsvLines(SplitTextLines(DecodeExchangeText(stream.readAll())), antenna,
+                        why ? *why : unused);
 }

@@ -27,12 +27,13 @@ int ExportAntenna(const TAntenna* antenna, const QString& fileName, ExchangeForm
     return ExportAntennaText(antenna, fileName);
 }
 
-int ImportExchangeFile(TAntenna& antenna, const QString& fileName, ExchangeFormat format) {
+int ImportExchangeFile(TAntenna& antenna, const QString& fileName, ExchangeFormat format,
+                       TReadFailure* why) {
     antenna.FileName = fileName;
     QFile file(fileName);
     if (format == ExchangeFormat::None || !file.open(QIODevice::ReadOnly))
         return FileOtherFailure;
-    const int result = format == ExchangeFormat::Csv ? ImportCsvStream(antenna, file)
-                                                     : ImportMsiStream(antenna, file);
+    const int result = format == ExchangeFormat::Csv ? ImportCsvStream(antenna, file, why)
+                                                     : ImportMsiStream(antenna, file, why);
     return file.error() == QFileDevice::NoError ? result : FileReadError;
 }

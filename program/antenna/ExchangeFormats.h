@@ -1,6 +1,7 @@
 #pragma once
 
 #include "antenna/Antenna.h"
+#include "antenna/ReadFailure.h"
 
 #include <QIODevice>
 #include <QString>
@@ -10,9 +11,9 @@
 // the MSI Planet pattern format of radio-planning tools. Writers return 0
 // (written) or 1 (failed) and replace a file only once it is complete, as the
 // text export does; readers fill a record just reset for its slot and return
-// 0 (read), 3 (format error) or 4 (any other failure), as the text import
-// does. Both formats are written with "." as decimal separator and ASCII
-// digits whatever the user's locale, and read the same way.
+// 0 (read), 3 (format error) or 4 (any other failure), and then why in their
+// TReadFailure when given, as the text import does. Both formats are written with "." as decimal
+// separator and ASCII digits whatever the user's locale, and read the same way.
 //
 // CSV (".csv"): UTF-8 without BOM, lines end with CR LF. A header row
 // "Angle,E,H" for a two-plane antenna or "Angle,1,...,8" for any other, then
@@ -58,14 +59,14 @@
 // CSV.
 QStringList AntennaCsvLines(const TAntenna& antenna);
 int ExportAntennaCsv(const TAntenna* antenna, const QString& fileName);
-int ImportCsvStream(TAntenna& antenna, QIODevice& stream);
+int ImportCsvStream(TAntenna& antenna, QIODevice& stream, TReadFailure* why = nullptr);
 
 // MSI Planet. AntennaMsiLines is empty and ExportAntennaMsi fails (1) for a
 // record that MsiHoldsAntenna refuses.
 bool MsiHoldsAntenna(const TAntenna& antenna);
 QStringList AntennaMsiLines(const TAntenna& antenna);
 int ExportAntennaMsi(const TAntenna* antenna, const QString& fileName);
-int ImportMsiStream(TAntenna& antenna, QIODevice& stream);
+int ImportMsiStream(TAntenna& antenna, QIODevice& stream, TReadFailure* why = nullptr);
 
 // The exchange format a file name's extension names, in any case: ".csv"
 // CSV, ".msi" or ".pln" MSI Planet, anything else None.
@@ -80,4 +81,5 @@ int ExportAntenna(const TAntenna* antenna, const QString& fileName, ExchangeForm
 // import does: FileName becomes fileName and Untitled stays, so a later Save
 // asks for an antenna file name. 0 read, 2 read error, 3 format error, 4 any
 // other failure (a file that cannot be opened among them).
-int ImportExchangeFile(TAntenna& antenna, const QString& fileName, ExchangeFormat format);
+int ImportExchangeFile(TAntenna& antenna, const QString& fileName, ExchangeFormat format,
+                       TReadFailure* why = nullptr);

@@ -92,25 +92,28 @@ int ReadLossLine(const QString& line, float& loss) {
     return static_cast<int>(*angle);
 }
 
-// Reads the 360 lines after a block key at lines[i] into plan; i ends on the
-// block's last line. False when a line is missing, malformed or repeats an
-// angle.
-bool ReadBlock(const QStringList& lines, qsizetype& i, TPlan& plan) {
+// Reads the 360 lines after the block key at lines[i] into plan; i ends on
+// the block's last line. A line missing, malformed or repeating an angle is a
+// format error.
+int ReadBlock(const QStringList& lines, qsizetype& i, const QString& key, TPlan& plan,
+              TReadFailure& why) {
     bool seen[AngleCount] = {};
     for (int read = 0; read < AngleCount;) {
         if (++i >= lines.size())
-            return false;
+            return FailRead(why, FileFormatError, ReasonBlockEndsEarly, key, read);
         if (lines[i].trimmed().isEmpty())
             continue;
         float loss = 0;
         const int angle = ReadLossLine(lines[i], loss);
-        if (angle < 0 || seen[angle])
-            return false;
+        if (angle < 0)
+            return FailRead(why, FileFormatError, ReasonBadLossLine, LineNumber(i), lines[i]);
+        if (seen[angle])
+            return FailRead(why, FileFormatError, ReasonRepeatedAngle, LineNumber(i), angle);
         seen[angle] = true;
         plan.Data[angle] = static_cast<float>(std::max(-static_cast<double>(loss), PatternFloorDb));
         ++read;
     }
-    return true;
+    return FileOk;
 }
 
 bool StartsLikeNumber(const QString& key) {
@@ -118,7 +121,7 @@ bool StartsLikeNumber(const QString& key) {
            (key[0].isDigit() || key[0] == u'-' || key[0] == u'+' || key[0] == u'.');
 }
 
-int ReadMsiLines(const QStringList& lines, TAntenna& antenna) {
+int ReadMsiLines(const QStringList& lines, TAntenna& antenna, TReadFailure& why) {
     bool holdsPattern[PlaneCount + 1] = {};
     QStringList comments;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -130,9 +133,13 @@ int ReadMsiLines(const QStringList& lines, TAntenna& antenna) {
         const auto block = std::find_if(std::begin(MsiBlocks), std::end(MsiBlocks),
                                         [&key](const MsiBlock& b) { return IsKey(key, b.key); });
         if (block != std::end(MsiBlocks)) {
-            if (holdsPattern[block->plane] || !ValidCount(rest) ||
-                !ReadBlock(lines, i, antenna.Plans[block->plane]))
-                return FileFormatError;
+            if (holdsPattern[block->plane])
+                return FailRead(why, FileFormatError, ReasonRepeatedBlock, LineNumber(i), key);
+            if (!ValidCount(rest))
+                return FailRead(why, FileFormatError, ReasonBadBlockCount, LineNumber(i), rest);
+            if (const int result = ReadBlock(lines, i, key, antenna.Plans[block->plane], why);
+                result != FileOk)
+                return result;
             holdsPattern[block->plane] = true;
         } else if (IsKey(key, u"NAME")) {
             antenna.AntennaType = rest;
@@ -143,12 +150,12 @@ int ReadMsiLines(const QStringList& lines, TAntenna& antenna) {
             antenna.Description += lines[i].trimmed() + LineBreak;
         } else if (StartsLikeNumber(key)) {
             // A level line outside a block: the block count was wrong.
-            return FileFormatError;
+            return FailRead(why, FileFormatError, ReasonLevelOutsideBlock, LineNumber(i));
         }
     }
     // A file with neither cut is no pattern of this format.
     if (!holdsPattern[1] && !holdsPattern[2])
-        return FileFormatError;
+        return FailRead(why, FileFormatError, ReasonNoPatternBlock);
     antenna.Comments = comments.join(LineBreak);
     antenna.EHPlanes = true;
     TakeReadPatterns(antenna, holdsPattern);
@@ -188,8 +195,10 @@ int ExportAntennaMsi(const TAntenna* antenna, const QString& fileName) {
                : FileWriteFailed;
 }
 
-int ImportMsiStream(TAntenna& antenna, QIODevice& stream) {
+int ImportMsiStream(TAntenna& antenna, QIODevice& stream, TReadFailure* why) {
     if (!stream.isReadable())
         return FileOtherFailure;
-    return ReadMsiLines(SplitTextLines(DecodeExchangeText(stream.readAll())), antenna);
+    TReadFailure unused;
+    return ReadMsiLines(SplitTextLines(DecodeExchangeText(stream.readAll())), antenna,
+                        why ? *why : unused);
 }

@@ -37,29 +37,36 @@ bool IsTextFileName(const QString& fileName) {
 }
 
 // The reader follows the name: text, an exchange format, else antenna data.
-int ReadByName(TAntenna& antenna, const QString& fileName) {
+int ReadByName(TAntenna& antenna, const QString& fileName, TReadFailure* why) {
     if (IsTextFileName(fileName))
-        return antenna.ImportText(fileName);
+        return antenna.ImportText(fileName, why);
     if (const ExchangeFormat format = ExchangeFormatOfName(fileName);
         format != ExchangeFormat::None)
-        return ImportExchangeFile(antenna, fileName, format);
-    return antenna.LoadFromFile(fileName);
+        return ImportExchangeFile(antenna, fileName, format, why);
+    return antenna.LoadFromFile(fileName, why);
 }
 
 } // namespace
 
-int ReadAntennaForSlot(const QString& fileName, int slot, std::unique_ptr<TAntenna>& antenna) {
+int ReadAntennaForSlot(const QString& fileName, int slot, std::unique_ptr<TAntenna>& antenna,
+                       TReadFailure* why) {
     antenna.reset(TAntenna::Create());
     antenna->Reset(nullptr, ProgramFile(QStringLiteral("Tempo.ant")), slot);
-    const int result = ReadByName(*antenna, fileName);
+    const int result = ReadByName(*antenna, fileName, why);
     if (result != FileOk)
         antenna.reset();
     return result;
 }
 
-void ReportReadFailure(const QString& fileName, int result) {
-    if (const int message = MessageOfResult(result); message != 0)
-        Warn(fileName + u'\r' + Text(message));
+void ReportReadFailure(const QString& fileName, int result, const TReadFailure& why) {
+    const int message = MessageOfResult(result);
+    if (message == 0)
+        return;
+    // What was wrong with the bytes goes on a line of its own under the
+    // message of a damaged file.
+    const QString reason =
+        result == FileFormatError || result == FileOtherFailure ? ReadFailureText(why) : QString();
+    Warn(fileName + u'\r' + Text(message) + (reason.isEmpty() ? QString() : u'\n' + reason));
 }
 
 int ChooseTargetSlot(TAntenna& antenna, const QString& fileName, int slot, int tabIndex,

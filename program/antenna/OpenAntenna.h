@@ -1,6 +1,7 @@
 #pragma once
 
 #include "antenna/Antenna.h"
+#include "antenna/ReadFailure.h"
 
 #include <QString>
 
@@ -15,11 +16,15 @@
 // when the name ends in "txt" in any case, as CSV for ".csv" and as MSI Planet
 // for ".msi" or ".pln" (any case), else as an antenna data file.
 // Returns the reader's result; antenna holds the record only when it is 0.
-int ReadAntennaForSlot(const QString& fileName, int slot, std::unique_ptr<TAntenna>& antenna);
+// A damaged file's reason goes to why when given.
+int ReadAntennaForSlot(const QString& fileName, int slot, std::unique_ptr<TAntenna>& antenna,
+                       TReadFailure* why = nullptr);
 
 // Tells the user why a read failed: the file name, one carriage return and
-// the text of the result. A load that has already said why shows nothing.
-void ReportReadFailure(const QString& fileName, int result);
+// the text of the result; for a damaged file (format error or other failure)
+// a line break and the reader's reason follow when it gave one. A load that
+// has already said why shows nothing.
+void ReportReadFailure(const QString& fileName, int result, const TReadFailure& why = {});
 
 // The slot a freshly read record goes to when it was opened for slot while
 // tab tabIndex (0 "1 - 2", 1 "3 - 4", 2 "5", 3 "6") is current. More than two

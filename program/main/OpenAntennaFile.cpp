@@ -19,17 +19,19 @@ public:
     ~Hourglass() { QApplication::restoreOverrideCursor(); }
 };
 
-int ReadWithHourglass(const QString& fileName, int slot, std::unique_ptr<TAntenna>& antenna) {
+int ReadWithHourglass(const QString& fileName, int slot, std::unique_ptr<TAntenna>& antenna,
+                      TReadFailure& why) {
     Hourglass hourglass;
-    return ReadAntennaForSlot(fileName, slot, antenna);
+    return ReadAntennaForSlot(fileName, slot, antenna, &why);
 }
 
 // Reads the file and puts it in its slot; whatever fails leaves the slots.
 void PlaceFile(TFrm_Main& main, const QString& fileName, int slot) {
     std::unique_ptr<TAntenna> antenna;
-    const int result = ReadWithHourglass(fileName, slot, antenna);
+    TReadFailure why;
+    const int result = ReadWithHourglass(fileName, slot, antenna, why);
     if (!antenna) {
-        ReportReadFailure(fileName, result);
+        ReportReadFailure(fileName, result, why);
         return;
     }
     const int target = ChooseTargetSlot(*antenna, fileName, slot, main.Tab_Ant->TabIndex(),

@@ -73,11 +73,11 @@ TPlan MeasuredCopy(const TPlan& plan) {
     return copy;
 }
 
-int ReadExchangeBytes(int (*reader)(TAntenna&, QIODevice&), const QByteArray& bytes,
+int ReadExchangeBytes(int (*reader)(TAntenna&, QIODevice&, TReadFailure*), const QByteArray& bytes,
                       TAntenna& antenna, int slot) {
     antenna = ResetFor(slot);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return reader(antenna, buffer);
+    return reader(antenna, buffer, nullptr);
 }

@@ -28,5 +28,5 @@ TPlan MeasuredCopy(const TPlan& plan);
 
 // Reads bytes from memory with reader (ImportCsvStream, ImportMsiStream) into
 // antenna, first reset for slot; the reader's result.
-int ReadExchangeBytes(int (*reader)(TAntenna&, QIODevice&), const QByteArray& bytes,
+int ReadExchangeBytes(int (*reader)(TAntenna&, QIODevice&, TReadFailure*), const QByteArray& bytes,
                       TAntenna& antenna, int slot);

@@ -49,9 +49,12 @@ TEST_F(OpenAntennaFileWindow, FileThatCannotBeReadLeavesEverySlotAndSaysWhy) {
     const struct {
         QString file;
         int message;
+        QString reason;
     } cases[] = {
-        {programFolder.filePath(QStringLiteral("missing.ant")), 260},
-        {damaged, 267},
+        {programFolder.filePath(QStringLiteral("missing.ant")), 260, {}},
+        {damaged, 267,
+         QStringLiteral(
+             "\nPattern 1: the position of the maximum, 400, is out of range (0 to 359).")},
     };
     for (const auto& c : cases) {
         OpenAntennaFile(c.file, 3);
@@ -59,7 +62,7 @@ TEST_F(OpenAntennaFileWindow, FileThatCannotBeReadLeavesEverySlotAndSaysWhy) {
             EXPECT_EQ(w.Slots[slot], before[slot]) << slot;
         EXPECT_EQ(w.SelectedSlot, 3);
         ASSERT_FALSE(asked.empty());
-        EXPECT_EQ(asked.back(), c.file + u'\r' + Text(c.message));
+        EXPECT_EQ(asked.back(), c.file + u'\r' + Text(c.message) + c.reason);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 }

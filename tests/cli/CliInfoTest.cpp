@@ -2,10 +2,12 @@
 #include "antenna/PatternMetrics.h"
 #include "graph/IntegralDirectivity.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -199,4 +201,25 @@ TEST(CliInfo, AnUnreadableFileIsToldAndTheOthersReported) {
     EXPECT_EQ(files[1].toObject().value(u"antenna_type").toString(),
               QLatin1String("Pyramidal horn"));
     EXPECT_FALSE(files[2].toObject().value(u"error").toString().isEmpty());
+}
+
+// A damaged file is told with what is wrong with it, the reason the program's
+// window gives under "Invalid File Format !", on standard error and in JSON.
+TEST(CliInfo, ADamagedFileIsToldWithWhatIsWrong) {
+    QTemporaryDir folder;
+    const QString damaged = folder.filePath(QStringLiteral("short.msi"));
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("NAME Horn\r\nVERTICAL 360\r\n0 0\r\n");
+    file.close();
+
+    const QString told = damaged + QStringLiteral(": Invalid File Format ! The VERTICAL block ends "
+                                                  "early, after 1 of its 360 lines.");
+    const CliRun run = RunOrbitscan({QStringLiteral("info"), damaged});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, QStringLiteral("orbitscan: ") + told + u'\n');
+    const CliRun json = RunOrbitscan({QStringLiteral("info"), damaged, QStringLiteral("--json")});
+    const QJsonArray files = QJsonDocument::fromJson(json.out).object().value(u"files").toArray();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files[0].toObject().value(u"error").toString(), told);
 }

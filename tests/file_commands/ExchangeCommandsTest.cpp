@@ -109,7 +109,7 @@ TEST_F(ExchangeCommandsTest, OpenReportsAMalformedFileAndMovesEightPatternsToFol
     answer = bad;
     w.Mnu_Open->trigger();
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], bad + u'\r' + Text(267));
+    EXPECT_EQ(asked[0], bad + u'\r' + Text(267) + u'\n' + Text(442).arg(1));
     EXPECT_TRUE(w.Slots[2]->Empty);
 
     const TAntenna eight = Lobes(6, 3);
