@@ -1,9 +1,10 @@
 // Feeds arbitrary bytes to the text import, then exports what it read. A file
-// refused is refused with its reason, every value in place.
+// refused is refused with its reason and a value for each place of its text.
 #include "FuzzSetup.h"
 
 #include "antenna/AntennaFile.h"
 #include "antenna/AntennaText.h"
+#include "platform/Textes.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
@@ -23,9 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result != FileOk && result != FileFormatError && result != FileOtherFailure)
         std::abort();
     if (result != FileOk) {
-        const QString reason = ReadFailureText(why);
-        if (reason.isEmpty() || reason.contains(QRegularExpression(QStringLiteral("%[1-9]"))))
+        const QString text = Text(why.reason);
+        if (why.reason == NoReadReason || text.isEmpty())
             std::abort();
+        for (const QRegularExpressionMatch& place :
+             QRegularExpression(QStringLiteral("%([1-9])")).globalMatch(text)) {
+            if (place.captured(1).toInt() > why.values.size())
+                std::abort();
+        }
         return 0;
     }
     if (antenna.PlanCount < 0 || antenna.PlanCount > PlaneCount)

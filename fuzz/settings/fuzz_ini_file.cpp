@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the profile file ORBITSCN.INI: the program's reader
 // of every setting, then each value as ReadValues hands it over against what
-// ReadString finds, then one write, after which every other value reads as
-// before.
+// ReadString and the one-pass ReadAll find, then one write, after which every
+// other value reads as before.
 #include "FuzzSetup.h"
 #include "MemoryFile.h"
 
@@ -41,10 +41,13 @@ std::vector<StoredValue> FirstValues(const TIniFile& ini, std::size_t most) {
     return values;
 }
 
+// Each value as ReadString finds it and as the values read in one pass give it.
 void ExpectValues(const TIniFile& ini, const std::vector<StoredValue>& values) {
     const QString missing = QStringLiteral("\x01missing");
+    const TIniFile::TValues all = ini.ReadAll();
     for (const StoredValue& stored : values) {
-        if (ini.ReadString(stored.section, stored.key, missing) != stored.value)
+        if (ini.ReadString(stored.section, stored.key, missing) != stored.value ||
+            all.ReadString(stored.section, stored.key, missing) != stored.value)
             std::abort();
     }
 }

@@ -55,7 +55,8 @@ int LanguageOffsetOf(const QString& name) {
 }
 
 TIniWindowSettings ReadIniFile() {
-    const TIniFile ini(QString::fromLatin1(IniFileName));
+    // One pass over the file; every setting is then looked up in memory.
+    const TIniFile::TValues ini = TIniFile(QString::fromLatin1(IniFileName)).ReadAll();
     const auto read = [&ini](const char* section, const char* key, const char* defaultValue) {
         return ini.ReadString(QString::fromLatin1(section), QString::fromLatin1(key),
                               QString::fromLatin1(defaultValue));

@@ -168,3 +168,21 @@ bool TIniFile::WriteString(const QString& section, const QString& key, const QSt
                                              QFile::WriteOther);
     return written;
 }
+
+TIniFile::TValues TIniFile::ReadAll() const {
+    TValues values;
+    ReadValues([&values](const QString& section, const QString& key, const QString& value) {
+        values.entries_.push_back({section, key, value});
+    });
+    return values;
+}
+
+QString TIniFile::TValues::ReadString(const QString& section, const QString& key,
+                                      const QString& defaultValue) const {
+    // The first line in the file's order that matches, as FindKey takes it.
+    for (const Entry& entry : entries_) {
+        if (SameName(entry.section, section) && SameName(entry.key, key))
+            return entry.value;
+    }
+    return defaultValue;
+}

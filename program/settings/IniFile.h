@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 // The folder of the per-machine profile file: the environment variable
 // ORBITSCAN_INI_DIR when it is set and not empty, else /var/lib/orbitscan.
@@ -37,6 +38,23 @@ public:
     using ValueVisitor =
         std::function<void(const QString& section, const QString& key, const QString& value)>;
     bool ReadValues(const ValueVisitor& visit) const;
+
+    // Every value of the file, read in one pass (ReadValues), to be looked up
+    // as ReadString finds them.
+    class TValues {
+    public:
+        // The value ReadString gives for section and key.
+        QString ReadString(const QString& section, const QString& key,
+                           const QString& defaultValue) const;
+
+    private:
+        friend class TIniFile;
+        struct Entry {
+            QString section, key, value;
+        };
+        std::vector<Entry> entries_;
+    };
+    TValues ReadAll() const;
 
     // Creates the file, the section and the key as needed, or replaces the
     // value of an existing key (its name keeps its stored spelling). Each call
