@@ -1,8 +1,9 @@
 // Time of one complete 2D redraw of the main window's graph with all 56 folder
 // planes shown, at the normal (380) and the large-fonts (476) size, and with
 // one plane holding levels of +-1e30, +-inf and NaN dB (as a damaged file may),
-// which should cost about the same as the others. A run redraws everything on
-// every 100 ms acquisition tick.
+// which should cost about the same as the others, and with the pattern marks
+// of every plane shown. A run redraws everything on every 100 ms acquisition
+// tick.
 #include "FolderPatterns.h"
 #include "graph/Tkwgant.h"
 #include "main/Main.h"
@@ -27,7 +28,8 @@ void DamageOnePlane(TFrm_Main& window) {
         data[a] = extremes[(a / 10) % 5];
 }
 
-// range(0): the graph's size; range(1): 1 when one plane holds extreme levels.
+// range(0): the graph's size; range(1): 1 when one plane holds extreme levels;
+// range(2): 1 with View > Pattern Marks on.
 void Redraw2D(benchmark::State& state) {
     const int dpi = state.range(0) == 476 ? 120 : 96;
     QTemporaryDir folder;
@@ -37,6 +39,7 @@ void Redraw2D(benchmark::State& state) {
     ShowAllFolderPlanes(window);
     if (state.range(1) == 1)
         DamageOnePlane(window);
+    window.GraphAnt1->PatternMarksShown = state.range(2) == 1;
     if (window.GraphAnt1->width() != state.range(0)) {
         state.SkipWithError("graph size differs from the layout asked for");
         return;
@@ -51,10 +54,12 @@ void Redraw2D(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(Redraw2D)
-    ->ArgNames({"size", "extreme"})
-    ->Args({380, 0})
-    ->Args({476, 0})
-    ->Args({380, 1})
+    ->ArgNames({"size", "extreme", "marks"})
+    ->Args({380, 0, 0})
+    ->Args({476, 0, 0})
+    ->Args({380, 1, 0})
+    ->Args({380, 0, 1})
+    ->Args({380, 1, 1})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

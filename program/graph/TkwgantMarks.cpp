@@ -15,6 +15,14 @@
 
 namespace {
 
+// A place of a level far out of any scale (a damaged file's 1e30 dB) lies
+// beyond the picture, where no mark is drawn: the painter and the conversion
+// to whole pixels are spared coordinates that large. NaN is never near.
+bool NearThePicture(const QPointF& p) {
+    constexpr double far = 1e6;
+    return std::fabs(p.x()) < far && std::fabs(p.y()) < far;
+}
+
 // The side lobe's level as the Pattern Metrics window writes it.
 QString SideLobeText(double db) {
     return FormatOneDecimal(db) + QStringLiteral(" dB");
@@ -72,14 +80,20 @@ void TGraphAnt::DrawMarks(QPainter& canvas, const PatternMarks& marks, TColor co
         canvas.drawLine(across(*marks.back));
     }
     canvas.setPen(QPen(ink, width));
-    for (const PatternPoint& p : marks.tenDb)
-        canvas.drawEllipse(place(p.angle, p.level), dot, dot);
+    const auto dots = [&](const std::vector<PatternPoint>& points) {
+        for (const PatternPoint& p : points) {
+            if (const QPointF at = place(p.angle, p.level); NearThePicture(at))
+                canvas.drawEllipse(at, dot, dot);
+        }
+    };
+    dots(marks.tenDb);
     canvas.setBrush(ink);
-    for (const PatternPoint& p : marks.halfPower)
-        canvas.drawEllipse(place(p.angle, p.level), dot, dot);
+    dots(marks.halfPower);
     canvas.setBrush(Qt::NoBrush);
-    if (marks.highestSideLobe) {
-        const QPointF top = place(marks.highestSideLobe->angle, marks.highestSideLobe->level);
+    const QPointF top = marks.highestSideLobe
+                            ? place(marks.highestSideLobe->angle, marks.highestSideLobe->level)
+                            : QPointF(qQNaN(), qQNaN());
+    if (NearThePicture(top)) {
         const double r = 4 * scale;
         canvas.drawPolygon(QPolygonF({top + QPointF(0, -r), top + QPointF(r, 0),
                                       top + QPointF(0, r), top + QPointF(-r, 0)}));

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -155,4 +156,20 @@ TEST(GraphMarks, SlotViewsMarkTheSelectedPlaneOrEveryShownPlane) {
     draw();
     EXPECT_EQ(backLine(180, ToQColor(clRed)), 0);
     EXPECT_GT(backLine(270, ToQColor(clBlue)), 10);
+}
+
+// A damaged file's levels (1e30 dB, infinities, NaN) put some marks far out
+// of the picture: those are left out, the others drawn.
+TEST(GraphMarks, MarksOfLevelsFarOutOfScaleStayInThePicture) {
+    GraphPicture pic;
+    TPlan p = Lobe(90, clRed);
+    p.Data[90] = 1e30f;
+    p.Data[200] = std::numeric_limits<float>::quiet_NaN();
+    p.Data[201] = -std::numeric_limits<float>::infinity();
+    const PatternMarks marks = MarksOf(p.Data);
+    ASSERT_EQ(marks.halfPower.size(), 2u);
+    for (const TMarkedView view : {TMarkedView::Polar, TMarkedView::Cartesian}) {
+        const QImage& image = MarksAlone(pic, p, view);
+        EXPECT_GT(CountColour(image, ToQColor(clRed), image.rect()), 50);
+    }
 }
