@@ -76,10 +76,11 @@ void TFrm_Main::EnableIdleControls() {
 void TFrm_Main::SetConnected() {
     PaintStateImages(true);
     NeedlePending = true;
+    const bool linked = Connected;
     StopAcquisition();
     // The stop commands found the module lost: the failure has left the
     // window disconnected, and it stays so.
-    if (!Connected)
+    if (linked && !Connected)
         return;
     EnableAcquisitionControls(true);
     // The view in which the connection came keeps its locks.
