@@ -89,12 +89,17 @@ PatternFigure PozarDirectivity(const PatternFigure& theta) {
     return FromWidth(theta, [](double t) { return -172.4 + 191.0 * std::sqrt(0.818 + 1.0 / t); });
 }
 
+PatternFigure CutsFigure(const float (&e)[AngleCount], const float (&h)[AngleCount],
+                         double integralDb) {
+    if (HasFloorLevel(e) || HasFloorLevel(h))
+        return PatternFigure::AtLeast(integralDb);
+    return PatternFigure::Exact(integralDb);
+}
+
 PatternFigure IntegralFigure(const TPlan& e, const TPlan& h, double integralDb) {
     if (const FigureReason why = FolderReason(e, h); why != FigureReason::Applies)
         return PatternFigure::NotApplying(why);
-    if (HasFloorLevel(e.Data) || HasFloorLevel(h.Data))
-        return PatternFigure::AtLeast(integralDb);
-    return PatternFigure::Exact(integralDb);
+    return CutsFigure(e.Data, h.Data, integralDb);
 }
 
 FolderDirectivity EstimateDirectivity(const TPlan& e, const TPlan& h,

@@ -21,12 +21,17 @@ PatternFigure TaiPereiraDirectivity(const PatternFigure& thetaE, const PatternFi
 PatternFigure McDonaldDirectivity(const PatternFigure& theta);
 PatternFigure PozarDirectivity(const PatternFigure& theta);
 
+// The two-cut integral integralDb of two cuts (360 levels in dB each) as a
+// pattern figure: AtLeast when a level of either cut is at the floor, since a
+// lower true level there only shrinks the integral and raises the
+// directivity; Exact otherwise.
+PatternFigure CutsFigure(const float (&e)[AngleCount], const float (&h)[AngleCount],
+                         double integralDb);
+
 // The directivity of an E/H folder's planes 1 (E) and 2 (H) as a pattern
 // figure, from the two-cut integral integralDb the 3D view computes for them
 // (graph/Directivity.h): it applies whenever both planes have a main lobe,
-// omnidirectional ones included, and is AtLeast when a level of either plane
-// is at the floor, since a lower true level there only shrinks the integral
-// and raises the directivity.
+// omnidirectional ones included, with the floor rule of CutsFigure.
 PatternFigure IntegralFigure(const TPlan& e, const TPlan& h, double integralDb);
 
 struct FolderDirectivity {

@@ -1,13 +1,9 @@
 #include "IntegralDirectivity.h"
 
 #include "Directivity.h"
-#include "analysis/PatternMetrics.h"
 
 PatternFigure CutsDirectivity(const float (&e)[AngleCount], const float (&h)[AngleCount], int msp) {
-    const double d = Directivity(e, h, msp);
-    if (HasFloorLevel(e) || HasFloorLevel(h))
-        return PatternFigure::AtLeast(d);
-    return PatternFigure::Exact(d);
+    return CutsFigure(e, h, Directivity(e, h, msp));
 }
 
 PatternFigure IntegralDirectivity(const TPlan& e, const TPlan& h) {
