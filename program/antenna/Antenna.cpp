@@ -20,6 +20,7 @@ void TAntenna::Reset(const void* /*owner*/, const QString& fileName, int slot) {
     Empty = true;
     Author.clear();
     Comments.clear();
+    Extras = {};
     EHPlanes = slot >= 2 && slot <= 5;
     for (TPlan& plan : Plans)
         ClearPlan(plan);
@@ -47,6 +48,7 @@ void ClearPlan(TPlan& plan) {
     plan.HalfPower2 = 0.0f;
     plan.HalfPower1 = 0.0f;
     plan.DateTime.clear();
+    plan.Extras = {};
     plan.Selected = false;
 }
 

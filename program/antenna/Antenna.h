@@ -4,6 +4,7 @@
 #include "PlaneColors.h"
 #include "ReadFailure.h"
 
+#include <QJsonObject>
 #include <QString>
 
 #include <cstdint>
@@ -29,6 +30,8 @@ public:
     bool Selected = false;
     TColor Color = 0;
     bool Visible = false;
+    // Named extra blocks kept with the plane (see AntennaExtras.h).
+    QJsonObject Extras;
 };
 
 using TPlans = OneBasedArray<TPlan, PlaneCount>;
@@ -48,6 +51,8 @@ public:
     TPlans Plans;
     bool EHPlanes = false;
     std::int32_t PlanCount = 0;
+    // Named extra blocks kept with the whole antenna (see AntennaExtras.h).
+    QJsonObject Extras;
 
     // A new record starts zeroed; every creator resets it at once.
     static TAntenna* Create();
@@ -68,8 +73,8 @@ public:
     int ImportText(const QString& fileName, TReadFailure* why = nullptr);
 };
 
-// Empties a plane: zero levels, MSL -30, no measurements, hidden, unselected.
-// The colour and the reserved byte stay.
+// Empties a plane: zero levels, MSL -30, no measurements, no extra blocks,
+// hidden, unselected. The colour and the reserved byte stay.
 void ClearPlan(TPlan& plan);
 
 // Number of planes a slot uses: 1 for the acquisition slot, 2 for the E/H

@@ -1,5 +1,6 @@
 #include "AntennaFile.h"
 
+#include "AntennaExtras.h"
 #include "AtomicFile.h"
 #include "Cp1252.h"
 #include "NumberText.h"
@@ -204,6 +205,11 @@ int ReadAntennaStream(TAntenna& antenna, QIODevice& stream, TReadFailure* why) {
         if (version->needsConversion)
             MessageBox(Text(263), Text(250), MB_OK | MB_ICONWARNING);
         ReadAntennaBody(in, antenna, *version);
+        // The extra blocks are an addition: when they are damaged the
+        // patterns are still read, and the user is told what was left out.
+        if (version->planeRecords == PlaneCount &&
+            ReadAntennaExtras(antenna, stream) == ExtrasRead::Damaged)
+            MessageBox(Text(520), Text(250), MB_OK | MB_ICONWARNING);
         return FileOk;
     } catch (const EFormatFichierError& error) {
         if (why)
@@ -222,7 +228,7 @@ bool WriteAntennaStream(const TAntenna& antenna, QIODevice& stream) {
         if (!WritePlane(out, plan))
             return false;
     }
-    return true;
+    return WriteAntennaExtras(antenna, stream);
 }
 
 int TAntenna::LoadFromFile(const QString& fileName, TReadFailure* why) {

@@ -43,12 +43,15 @@ bool WriteFileString(QIODevice& stream, const QString& text);
 // just reset for its slot: FileOk, FileNotAntenna when the first string is
 // no known magic (or cannot be read at all), FileFormatError when the file
 // ends early or holds a value out of range, and then why in why when given.
-// Shows the conversion notice for the oldest layout.
+// Shows the conversion notice for the oldest layout. The current layout's
+// trailing block of extras is read when present; a damaged one is left out
+// with a warning and the patterns are still read.
 // The file identity (FileName, ReadOnly, Untitled) is LoadFromFile's.
 int ReadAntennaStream(TAntenna& antenna, QIODevice& stream, TReadFailure* why = nullptr);
 
 // Writes antenna in the current layout: magic, four texts, eight plane
-// records. False when a text is too long or a write fails.
+// records, then the trailing block of its extras when it has any. False when
+// a text is too long or a write fails.
 bool WriteAntennaStream(const TAntenna& antenna, QIODevice& stream);
 
 // Writes the antenna as a binary antenna data file of the current version.
