@@ -146,7 +146,10 @@ void TFrm_Connect::Timer_ConnectTimer() {
         Timer_Connect->stop();
         Tag = 0;
         host_.SetConnected();
-        if (ModuleCall(SetAttenuation, host_.ShownAttenuation()) == 0)
+        // The window's first commands may have found the module lost: it is
+        // then disconnected and has already told the user, so the attenuation
+        // waits for the next connection.
+        if (Connected && ModuleCall(SetAttenuation, host_.ShownAttenuation()) == 0)
             host_.CommunicationFailure();
     }
 }

@@ -111,6 +111,34 @@ TEST_F(ConnectFixture, YesConnectsToTheModuleThroughTheWaitDialog) {
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// The window's stop commands find the module gone as the connection comes:
+// the window disconnects and asks the user once; the dialog then sends no
+// attenuation to the lost module and asks nothing more.
+TEST_F(ConnectFixture, AModuleLostAsTheWindowTakesTheConnectionIsReportedOnce) {
+    SimulatedModule module;
+    class LosingHost : public RecordingHost {
+    public:
+        explicit LosingHost(SimulatedModule& module) : module_(module) {}
+        void SetConnected() override {
+            RecordingHost::SetConnected();
+            module_.process.kill();
+            module_.process.waitForFinished(HangBoundMs);
+            Connected = false;
+        }
+
+    private:
+        SimulatedModule& module_;
+    } losing(module);
+    TFrm_Connect dialog(losing, wait);
+    dialog.AttemptInterval = 50;
+    dialog.Btn_YesClick();
+    ASSERT_TRUE(WaitUntil([&] { return losing.events.contains("connected"); }));
+    EXPECT_TRUE(WaitUntil([&] { return !wait.isVisible(); }));
+    EXPECT_FALSE(losing.events.contains("failure")) << losing.events.join(",").toStdString();
+    EXPECT_FALSE(dialog.Timer_Connect->isActive());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(ConnectFixture, CancelOnTheWaitDialogActsAtTheNextTick) {
     SilentModule module;
     TFrm_Connect dialog(host, wait);
