@@ -1,9 +1,12 @@
 // One LireAntenne over a pseudo-terminal, with the simulated module moving
 // every byte at the pace of a 19200 baud line, against the wire time of the
-// bytes the reading moves.
+// bytes the reading moves; and the same exchange of bytes made by a bare
+// client with blocking reads and writes and no library, which is what the
+// module and the pseudo-terminal cost alone.
 #include "Daq.h"
 #include "Detector.h"
 #include "Module.h"
+#include "ModuleProtocol.h"
 #include "PatternModel.h"
 #include "Positioner.h"
 #include "SerialModuleServer.h"
@@ -13,6 +16,9 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,11 +52,61 @@ void readOverSerialLine(benchmark::State& state, bool paced) {
     ::unsetenv(daq::DeviceVariable);
 }
 
+// A reading as the library makes it, byte by byte: the command and its
+// complement around the module's echo, then each reading byte acknowledged,
+// then the complement of the last one.
+bool BareReading(int fd) {
+    using namespace daq::protocol;
+    std::uint8_t byte = ReadCommand;
+    const auto put = [&](std::uint8_t value) { return ::write(fd, &value, 1) == 1; };
+    const auto get = [&] { return ::read(fd, &byte, 1) == 1; };
+    if (!put(ReadCommand) || !get() || !put(ReadCommand ^ 0xFF))
+        return false;
+    for (int i = 0; i < ReadingBytes; ++i) {
+        if (!get() || !put(Acknowledge))
+            return false;
+    }
+    return get();
+}
+
+void readWithoutLibrary(benchmark::State& state, bool paced) {
+    sim::Module module(sim::makeBuiltInPattern("horn"), sim::Detector(sim::shippedCalibration()),
+                       sim::Positioner(), [] { return daq::steadyClock().nowMs(); });
+    sim::SerialModuleServer server(module, {paced});
+    server.start();
+    const int fd = ::open(server.devicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    termios settings{};
+    if (fd < 0 || ::tcgetattr(fd, &settings) != 0) {
+        state.SkipWithError("no pseudo-terminal");
+        return;
+    }
+    ::cfmakeraw(&settings);
+    settings.c_cc[VMIN] = 1;
+    settings.c_cc[VTIME] = 0;
+    ::tcsetattr(fd, TCSANOW, &settings);
+    for (auto _ : state) {
+        if (!BareReading(fd)) {
+            state.SkipWithError("reading failed");
+            break;
+        }
+    }
+    state.counters["wire_floor_ms"] =
+        paced ? BytesPerReading * sim::SerialModuleServer::ByteTimeMs : 0.0;
+    ::close(fd);
+}
+
 void BM_LireAntenne19200Baud(benchmark::State& state) {
     readOverSerialLine(state, true);
 }
 void BM_LireAntenneUnpaced(benchmark::State& state) {
     readOverSerialLine(state, false);
+}
+
+void BM_ModuleAlone19200Baud(benchmark::State& state) {
+    readWithoutLibrary(state, true);
+}
+void BM_ModuleAloneUnpaced(benchmark::State& state) {
+    readWithoutLibrary(state, false);
 }
 
 BENCHMARK(BM_LireAntenne19200Baud)
@@ -59,6 +115,17 @@ BENCHMARK(BM_LireAntenne19200Baud)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_LireAntenneUnpaced)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_ModuleAlone19200Baud)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ModuleAloneUnpaced)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(9)
