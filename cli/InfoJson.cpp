@@ -1,5 +1,6 @@
 #include "InfoJson.h"
 
+#include "InfoSpread.h"
 #include "analysis/PatternLobes.h"
 
 #include <QJsonArray>
@@ -74,7 +75,7 @@ QJsonObject MetricsJson(const PlaneMetrics& m) {
 }
 
 QJsonObject PlaneJson(const TPlaneReport& plane) {
-    return {
+    QJsonObject object{
         {QStringLiteral("plane"), plane.Plane},
         {QStringLiteral("name"), plane.Name},
         {QStringLiteral("date_time"), plane.Plan->DateTime},
@@ -82,6 +83,10 @@ QJsonObject PlaneJson(const TPlaneReport& plane) {
         {QStringLiteral("stored"), StoredJson(*plane.Plan)},
         {QStringLiteral("metrics"), MetricsJson(plane.Metrics)},
     };
+    // Only a pattern averaged over several revolutions has it.
+    if (const std::optional<QJsonObject> repeatability = RepeatabilityJson(*plane.Plan))
+        object.insert(QStringLiteral("repeatability"), *repeatability);
+    return object;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "InfoText.h"
 
+#include "InfoSpread.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -136,6 +138,7 @@ QString InfoText(const TAntennaReport& report) {
             AddNote(notes, label, figure);
         }
     }
+    out += RepeatabilityText(report);
     if (!notes.isEmpty())
         out += QStringLiteral("\n  Figures that do not apply:\n") + notes.join(QString());
     return out;

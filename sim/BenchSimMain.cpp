@@ -25,6 +25,7 @@ struct Settings {
     double speed = 6.0;
     double noise = 0.0;
     unsigned seed = 1;
+    sim::BenchFaults faults;
     bool pace = false;
     std::string calibration;
     std::string writeCalibration;
@@ -37,6 +38,9 @@ const char Usage[] =
     "  --speed DEG_PER_S                    positioner speed (default 6)\n"
     "  --noise DB                           detector noise, standard deviation (default 0)\n"
     "  --seed N                             noise seed (default 1)\n"
+    "  --drift DB_PER_MIN                   slow drift of the level (default 0)\n"
+    "  --reflection DB                      a reflection that moves from turn to turn, its\n"
+    "                                       peak level relative to the maximum (default none)\n"
     "  --pace                               move bytes at the pace of 19200 baud\n"
     "  --calibration FILE                   detector calibration (default: the shipped one)\n"
     "  --write-calibration FILE             write the shipped calibration and exit\n";
@@ -53,6 +57,10 @@ bool parse(int argc, char** argv, Settings& settings) {
             settings.speed = std::atof(argv[++i]);
         } else if (option == "--noise" && hasValue) {
             settings.noise = std::atof(argv[++i]);
+        } else if (option == "--drift" && hasValue) {
+            settings.faults.driftDbPerMinute = std::atof(argv[++i]);
+        } else if (option == "--reflection" && hasValue) {
+            settings.faults.reflectionDb = std::atof(argv[++i]);
         } else if (option == "--seed" && hasValue) {
             settings.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         } else if (option == "--calibration" && hasValue) {
@@ -99,6 +107,7 @@ int main(int argc, char** argv) {
     sim::Module module(std::move(antenna),
                        sim::Detector(calibration, settings.noise, settings.seed),
                        sim::Positioner(settings.speed), [] { return daq::steadyClock().nowMs(); });
+    module.setFaults(settings.faults);
 
     // Block the stop signals before the server thread starts, so that only
     // the wait below receives them; a shell may have started us with them ignored.

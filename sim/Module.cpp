@@ -29,9 +29,16 @@ void Module::reply(std::initializer_list<std::uint8_t> bytes) {
 void Module::replyReading() {
     const double now = clock();
     const auto angle = static_cast<std::uint16_t>(turntable.reportedAngle(now));
-    const std::uint16_t raw = sensor.rawWord(pattern->levelDb(turntable.angleAt(now)));
+    const double degrees = turntable.angleAt(now);
+    const std::uint16_t raw =
+        sensor.rawWord(faults.levelDb(pattern->levelDb(degrees), degrees, now - faultsSinceMs));
     reply({static_cast<std::uint8_t>(angle >> 8), static_cast<std::uint8_t>(angle),
            static_cast<std::uint8_t>(raw >> 8), static_cast<std::uint8_t>(raw), 0});
+}
+
+void Module::setFaults(const BenchFaults& newFaults) {
+    faults = newFaults;
+    faultsSinceMs = clock();
 }
 
 void Module::reset() {

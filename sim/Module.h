@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BenchFaults.h"
 #include "Detector.h"
 #include "PatternModel.h"
 #include "Positioner.h"
@@ -31,6 +32,9 @@ public:
     std::uint8_t takeReply();
     // Waiting for the first byte of a command (where a sync byte may come).
     bool idle() const { return expect == Expect::Command; }
+
+    // Slow faults of the level from now on (none by default).
+    void setFaults(const BenchFaults& faults);
 
     Positioner& positioner() { return turntable; }
     Detector& detector() { return sensor; }
@@ -68,6 +72,8 @@ private:
     Detector sensor;
     Positioner turntable;
     Clock clock;
+    BenchFaults faults;
+    double faultsSinceMs = 0.0;
     Expect expect = Expect::Command;
     std::deque<std::uint8_t> replies;
     std::uint8_t motorHigh = 0;

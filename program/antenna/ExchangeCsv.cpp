@@ -4,6 +4,7 @@
 #include "AntennaText.h"
 #include "AtomicFile.h"
 #include "ExchangeText.h"
+#include "SpreadCsv.h"
 
 #include <cmath>
 #include <optional>
@@ -81,15 +82,29 @@ int PlaneOfLabel(const QString& label, bool& ehLabel) {
     return 0;
 }
 
-// The planes of the header's columns after "Angle"; empty when the header is
-// not one of ours.
-std::vector<int> HeaderPlanes(const QStringList& header, bool& ehPlanes) {
+// An extra column's label: a name with an underscore ("E_sd").
+bool ExtraLabel(const QString& label) {
+    return label.contains(u'_');
+}
+
+// The planes of the header's level columns after "Angle"; empty when the
+// header is not one of ours. Extra columns may follow the level columns;
+// their count is extraCount.
+std::vector<int> HeaderPlanes(const QStringList& header, bool& ehPlanes, qsizetype& extraCount) {
     if (header.size() < 2 || !header[0].startsWith(u"Angle", Qt::CaseInsensitive))
         return {};
+    qsizetype levelEnd = 1;
+    while (levelEnd < header.size() && !ExtraLabel(header[levelEnd]))
+        ++levelEnd;
+    for (qsizetype i = levelEnd; i < header.size(); ++i) {
+        if (!ExtraLabel(header[i]))
+            return {};
+    }
+    extraCount = header.size() - levelEnd;
     std::vector<int> planes;
     bool seen[PlaneCount + 1] = {};
     int ehCount = 0;
-    for (qsizetype i = 1; i < header.size(); ++i) {
+    for (qsizetype i = 1; i < levelEnd; ++i) {
         bool eh = false;
         const int plane = PlaneOfLabel(header[i], eh);
         if (plane == 0 || seen[plane])
@@ -122,6 +137,27 @@ struct CsvRow {
     QStringList fields;
 };
 
+// Gives each plane read the extra data of its extra columns ("E_sd" belongs to
+// the column "E"); columns of no plane, or of a kind this reader does not
+// know, are ignored.
+void ReadExtraColumns(TAntenna& antenna, const QStringList& header, const std::vector<int>& planes,
+                      const std::vector<QStringList>& extraCells) {
+    const qsizetype firstExtra = static_cast<qsizetype>(planes.size()) + 1;
+    for (size_t c = 0; c < planes.size(); ++c) {
+        TPlan& plan = antenna.Plans[planes[c]];
+        if (plan.Empty)
+            continue;
+        const QString prefix = header[static_cast<qsizetype>(c) + 1].toLower() + u'_';
+        QHash<QString, QStringList> columns;
+        for (size_t e = 0; e < extraCells.size(); ++e) {
+            const QString label = header[firstExtra + static_cast<qsizetype>(e)].toLower();
+            if (label.startsWith(prefix))
+                columns.insert(label.mid(prefix.size()), extraCells[e]);
+        }
+        ReadSpreadCsvColumns(plan, columns);
+    }
+}
+
 int ReadCsvLines(const QStringList& lines, TAntenna& antenna, TReadFailure& why) {
     std::vector<CsvRow> rows;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -135,7 +171,8 @@ int ReadCsvLines(const QStringList& lines, TAntenna& antenna, TReadFailure& why)
     if (rows.empty())
         return FailRead(why, FileFormatError, ReasonNoLevelHeader);
     bool ehPlanes = false;
-    const std::vector<int> planes = HeaderPlanes(rows[0].fields, ehPlanes);
+    qsizetype extraCount = 0;
+    const std::vector<int> planes = HeaderPlanes(rows[0].fields, ehPlanes, extraCount);
     if (planes.empty())
         return FailRead(why, FileFormatError, ReasonBadLevelHeader, rows[0].line);
     if (rows.size() != static_cast<size_t>(AngleCount) + 1)
@@ -144,17 +181,22 @@ int ReadCsvLines(const QStringList& lines, TAntenna& antenna, TReadFailure& why)
     // Per column: 1 numbers, -1 empty cells, 0 not seen yet.
     std::vector<int> columnKind(planes.size(), 0);
     bool angleSeen[AngleCount] = {};
+    const qsizetype fieldCount = static_cast<qsizetype>(planes.size()) + 1 + extraCount;
+    // The extra columns' cells by angle, read after the levels.
+    std::vector<QStringList> extraCells(static_cast<size_t>(extraCount),
+                                        QStringList(AngleCount, QString()));
     for (size_t r = 1; r < rows.size(); ++r) {
         const auto& [line, row] = rows[r];
-        if (row.size() != static_cast<qsizetype>(planes.size()) + 1)
-            return FailRead(why, FileFormatError, ReasonFieldCount, line, row.size(),
-                            qint64(planes.size()) + 1);
+        if (row.size() != fieldCount)
+            return FailRead(why, FileFormatError, ReasonFieldCount, line, row.size(), fieldCount);
         const int angle = ParseAngle(row[0]);
         if (angle < 0)
             return FailRead(why, FileFormatError, ReasonBadAngle, line, row[0]);
         if (angleSeen[angle])
             return FailRead(why, FileFormatError, ReasonRepeatedAngle, line, angle);
         angleSeen[angle] = true;
+        for (qsizetype e = 0; e < extraCount; ++e)
+            extraCells[static_cast<size_t>(e)][angle] = row[fieldCount - extraCount + e];
         for (size_t c = 0; c < planes.size(); ++c) {
             const QString& cell = row[static_cast<qsizetype>(c) + 1];
             const int kind = cell.isEmpty() ? -1 : 1;
@@ -176,6 +218,7 @@ int ReadCsvLines(const QStringList& lines, TAntenna& antenna, TReadFailure& why)
     for (size_t c = 0; c < planes.size(); ++c)
         holdsPattern[planes[c]] = columnKind[c] > 0;
     TakeReadPatterns(antenna, holdsPattern);
+    ReadExtraColumns(antenna, rows[0].fields, planes, extraCells);
     return FileOk;
 }
 
@@ -183,8 +226,20 @@ int ReadCsvLines(const QStringList& lines, TAntenna& antenna, TReadFailure& why)
 
 QStringList AntennaCsvLines(const TAntenna& antenna) {
     const QStringList labels = PlaneColumnLabels(antenna);
+    // The extra columns of the planes that have extra data, after the levels.
+    std::vector<TCsvColumn> extras;
+    for (int column = 1; column <= labels.size(); ++column) {
+        const TPlan& plan = antenna.Plans[column];
+        if (!plan.Empty) {
+            for (TCsvColumn& extra : SpreadCsvColumns(plan, labels[column - 1]))
+                extras.push_back(std::move(extra));
+        }
+    }
+    QStringList header = labels;
+    for (const TCsvColumn& extra : extras)
+        header << extra.Label;
     QStringList lines;
-    lines << QStringLiteral("Angle,") + labels.join(u',');
+    lines << QStringLiteral("Angle,") + header.join(u',');
     for (int angle = 0; angle < AngleCount; ++angle) {
         QString row = QString::number(angle);
         for (int column = 1; column <= labels.size(); ++column) {
@@ -193,6 +248,8 @@ QStringList AntennaCsvLines(const TAntenna& antenna) {
             if (!plan.Empty)
                 row += LevelCell(plan.Data[angle]);
         }
+        for (const TCsvColumn& extra : extras)
+            row += u',' + extra.Cells[angle];
         lines << row;
     }
     return lines;

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -64,4 +65,22 @@ void SetPlaneSpread(TPlan& plan, const TPlaneSpread& spread) {
 
 void ClearPlaneSpread(TPlan& plan) {
     plan.Extras.remove(QLatin1String(SpreadKey));
+}
+
+void CopyPlaneSpread(const TPlan& from, TPlan& to) {
+    const QJsonValue block = from.Extras.value(QLatin1String(SpreadKey));
+    if (block.isUndefined())
+        ClearPlaneSpread(to);
+    else
+        to.Extras.insert(QLatin1String(SpreadKey), block);
+}
+
+void RotatePlaneSpread(TPlan& plan, int n) {
+    std::optional<TPlaneSpread> spread = PlaneSpreadOf(plan);
+    if (!spread)
+        return;
+    const int shift = ((n % AngleCount) + AngleCount) % AngleCount;
+    for (auto* values : {&spread->Sd, &spread->Min, &spread->Max})
+        std::rotate(values->rbegin(), values->rbegin() + shift, values->rend());
+    SetPlaneSpread(plan, *spread);
 }

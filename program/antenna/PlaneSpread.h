@@ -31,3 +31,11 @@ void SetPlaneSpread(TPlan& plan, const TPlaneSpread& spread);
 
 // Removes the plane's spread (a new single revolution replaces the mean).
 void ClearPlaneSpread(TPlan& plan);
+
+// Gives `to` the spread of `from`, or none when `from` has none: the spread
+// goes with the levels it was measured with.
+void CopyPlaneSpread(const TPlan& from, TPlan& to);
+
+// Turns the spread by n degrees as the levels turn: what was at degree k is
+// then at k + n.
+void RotatePlaneSpread(TPlan& plan, int n);

@@ -1,5 +1,6 @@
 #include "SlotViews.h"
 
+#include "SlotSpreads.h"
 #include "Tkwgant.h"
 #include "analysis/PatternMarks.h"
 
@@ -17,6 +18,7 @@ void DrawPolarSlots(TGraphAnt& graph, QPainter& canvas,
                     const OneBasedArray<TAntenna*, SlotCount>& antennas) {
     graph.ClearView();
     graph.DrawPolarGrid(canvas);
+    DrawSlotSpreads(graph, canvas, antennas, TMarkedView::Polar);
     // A selected plane is drawn with the wider pen.
     for (const TAntenna* antenna : antennas) {
         for (const TPlan& plan : antenna->Plans) {
@@ -31,6 +33,7 @@ void DrawCartesianSlots(TGraphAnt& graph, QPainter& canvas,
                         const OneBasedArray<TAntenna*, SlotCount>& antennas) {
     graph.ClearView();
     graph.DrawCartesianAxes(canvas);
+    DrawSlotSpreads(graph, canvas, antennas, TMarkedView::Cartesian);
     for (const TAntenna* antenna : antennas) {
         for (const TPlan& plan : antenna->Plans) {
             if (Shown(plan))

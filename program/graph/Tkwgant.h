@@ -2,6 +2,7 @@
 
 #include "Angles.h"
 #include "Cursor.h"
+#include "analysis/SpreadBand.h"
 #include "antenna/OneBasedArray.h"
 #include "antenna/PlaneColors.h"
 
@@ -58,6 +59,8 @@ public:
     int PageWidth = 0;                   // printer page width in device pixels, while PrintMode
     // The pattern marks are drawn over the 2D polar and Cartesian views.
     bool PatternMarksShown = false;
+    // The band shaded behind an averaged plane's trace in those views.
+    TSpreadBand SpreadBand = TSpreadBand::MinMax;
 
     TZeroAt ZeroAt() const { return zeroAt_; }
     // Stores the value and sets ZeroAngle; the caller redraws.
@@ -120,6 +123,10 @@ public:
     // rim, over the Cartesian view from the top of the chart to its bottom.
     void DrawPolarMarks(QPainter& canvas, const PatternMarks& marks, TColor colour);
     void DrawCartesianMarks(QPainter& canvas, const PatternMarks& marks, TColor colour);
+    // The band between two levels per pattern angle (dB, 360 each), shaded
+    // in a light tint of the plane's colour (grey on black-and-white paper).
+    void DrawPolarBand(QPainter& canvas, const float* lower, const float* upper, TColor colour);
+    void DrawCartesianBand(QPainter& canvas, const float* lower, const float* upper, TColor colour);
 
     // 3D view of the E and H cuts (360 levels each; msp is the E cut's
     // maximum): the surface drawn far to near while window messages run, then

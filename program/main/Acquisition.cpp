@@ -94,6 +94,14 @@ TReadingOutcome ApplyReading(TAcquisitionState& state, TAntenna& acquisitionSlot
     return outcome;
 }
 
+void FillRevolutionStart(TPlan& plane, const TAcquisitionState& state, int previous,
+                         float previousLevel) {
+    const int k = state.ShownPosition;
+    if (k == state.StartAngle)
+        return;
+    FillStep(plane, previous, previousLevel, k, state.ShownLevel, state.StartAngle, k);
+}
+
 int RunStartAngle(TAcquisitionState& state) {
     if (state.Offset == 0)
         state.Offset = 3;

@@ -42,6 +42,14 @@ struct TReadingOutcome {
 TReadingOutcome ApplyReading(TAcquisitionState& state, TAntenna& acquisitionSlot, bool twoDView,
                              float rawLevel, int rawPosition, float attenuation);
 
+// After a reading that completed a revolution by stepping over the start
+// angle, fills the degrees of that step past the start angle (up to the
+// reading) into a fresh plane, as the next revolution's first degrees;
+// previous and previousLevel are the reading before it. A revolution that
+// ended on the start angle itself leaves nothing to fill.
+void FillRevolutionStart(TPlan& plane, const TAcquisitionState& state, int previous,
+                         float previousLevel);
+
 // Start angle of a run: the shown position plus the offset (3 when none is set).
 int RunStartAngle(TAcquisitionState& state);
 

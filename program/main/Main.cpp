@@ -74,6 +74,7 @@ void TFrm_Main::FormCreate() {
     GraphAnt1->DrawMode3D = ini.DrawMode3D;
     GraphAnt1->SetZeroAt(ini.ZeroAt);
     GraphAnt1->PatternMarksShown = ini.PatternMarks;
+    GraphAnt1->SpreadBand = ini.SpreadBand;
     Mnu_PatternMarks->setChecked(ini.PatternMarks);
 
     FillPalette(Palette);

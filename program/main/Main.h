@@ -5,11 +5,13 @@
 #include "antenna/PlaneColors.h"
 #include "connect/ConnectionHost.h"
 #include "main/Acquisition.h"
+#include "main/RevolutionRun.h"
 #include "platform/FileDialogs.h"
 #include "print/PrintHost.h"
 #include "settings/Config.h"
 #include "settings/SettingsHost.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
 
@@ -112,6 +114,8 @@ public:
     QLabel* Ima_Korwave;
     QStatusBar* Pan_Status;
     QLabel* Ima_Connect;
+    // The run's progress in the status bar: revolution k of N and the time left.
+    QLabel* Lab_RunStatus;
 
     // --- Work area ---
     QWidget* ScrollBox1;
@@ -190,6 +194,9 @@ public:
     // Positions, levels, offset and start angle of the acquisition: the 2D
     // view's needle and live trace read them.
     TAcquisitionState Acquisition;
+    // The revolutions of the run under way, and its clock from Start.
+    TRevolutionRun Revolutions;
+    QElapsedTimer RunClock;
     // The graph cursors are shown while the View menu's Cursors item is checked.
     bool CursorsShown() const;
     // Draws the view of ViewMode on the graph's off-screen image.
@@ -315,6 +322,9 @@ public:
     void LeaveRun();
     void StopMotor();
     void EndAcquisition();
+    // Shows the revolution under way and the time left in the status bar
+    // during a run of several revolutions; empties it otherwise.
+    void ShowRunStatus();
     // Set Plotting Start: arms the next left click on the graph to set the offset.
     void Mnu_OffsetClick();
     // The armed click at a point of the graph control sets the offset there.

@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Rounding.h"
 #include "platform/Textes.h"
+#include "settings/AveragingSettings.h"
 #include "settings/Config.h"
 
 #include "Daq.h"
@@ -166,6 +167,8 @@ void TFrm_Main::AcquisitionTick() {
     int position = 0;
     if (Connected && ReadModule(level, position)) {
         const bool twoDView = ViewMode == 1;
+        const int previous = Acquisition.ShownPosition;
+        const float previousLevel = Acquisition.ShownLevel;
         const TReadingOutcome outcome =
             ApplyReading(Acquisition, *Slots[1], twoDView, level, position,
                          static_cast<float>(ShownAttenuation()));
@@ -178,8 +181,12 @@ void TFrm_Main::AcquisitionTick() {
                 SamplePending = true;
                 RedrawNeeded = true;
             }
-            if (outcome.RevolutionComplete)
+            Revolutions.NoteReading(Acquisition, RunClock.elapsed());
+            if (outcome.RevolutionComplete &&
+                Revolutions.RevolutionEnded(*Slots[1], Acquisition, previous, previousLevel))
                 EndAcquisition();
+            else
+                ShowRunStatus();
             if (RedrawNeeded)
                 RedrawGraph();
         }
@@ -231,6 +238,9 @@ void TFrm_Main::Mnu_StartClick() {
 
     Slots[1]->Reset(this, QString(), 1);
     RunStartAngle = ::RunStartAngle(Acquisition);
+    Revolutions.Begin(RevolutionsPerAcquisition);
+    RunClock.start();
+    ShowRunStatus();
 
     QWidget* const runDisabled[] = {
         SBtn_Open,  Sbtn_Info,  SBtn_Save,   SBtn_Print,  SBtn_2D,    SBtn_Cartesian,
@@ -271,9 +281,23 @@ void TFrm_Main::EndAcquisition() {
     GraphAnt1->ClearMarker();
     GraphAnt1->unsetCursor();
     Acquisition.StartAngle = TAcquisitionState::NoRun;
+    Revolutions.Clear();
+    ShowRunStatus();
     EnableIdleControls();
     RedrawGraph();
     RunStoreDialog(*this);
+}
+
+void TFrm_Main::ShowRunStatus() {
+    if (Revolutions.Target() <= 1 || Acquisition.StartAngle == TAcquisitionState::NoRun) {
+        Lab_RunStatus->clear();
+        return;
+    }
+    QString text = Text(574).arg(Revolutions.Current()).arg(Revolutions.Target());
+    const double secondsLeft = Revolutions.SecondsLeft(Acquisition, RunClock.elapsed());
+    if (secondsLeft >= 0.0)
+        text += QStringLiteral(", ") + Text(575).arg(qRound(secondsLeft));
+    Lab_RunStatus->setText(text);
 }
 
 void TFrm_Main::Mnu_StopClick() {
@@ -290,6 +314,8 @@ void TFrm_Main::StopAcquisition() {
 void TFrm_Main::LeaveRun() {
     Acquisition.Recording = false;
     Acquisition.StartAngle = TAcquisitionState::NoRun;
+    Revolutions.Clear();
+    ShowRunStatus();
     GraphAnt1->setEnabled(true);
     GraphAnt1->ClearMarker();
     Acquisition.Offset = 0;

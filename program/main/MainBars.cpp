@@ -101,5 +101,11 @@ void TFrm_Main::CreateStatusBar() {
     Ima_Connect->setFixedSize(31, 13);
     layout->addWidget(Ima_Connect);
     Pan_Status->addWidget(indicatorBevel);
-    Pan_Status->addWidget(Bevel(Pan_Status, "Pan_StatusText"), 1);
+    QFrame* textBevel = Bevel(Pan_Status, "Pan_StatusText");
+    auto* textLayout = new QHBoxLayout(textBevel);
+    textLayout->setContentsMargins(4, 0, 4, 0);
+    Lab_RunStatus = new QLabel(textBevel);
+    Lab_RunStatus->setObjectName(QStringLiteral("Lab_RunStatus"));
+    textLayout->addWidget(Lab_RunStatus);
+    Pan_Status->addWidget(textBevel, 1);
 }

@@ -1,6 +1,7 @@
 #include "Metrics.h"
 
 #include "Main.h"
+#include "MetricsSpread.h"
 #include "analysis/PatternMetrics.h"
 #include "antenna/Antenna.h"
 #include "graph/IntegralDirectivity.h"
@@ -15,16 +16,18 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 // Text numbers of the rows: seven figures of each plane, then the five
 // directivity estimates of an E/H folder (Kraus, Tai and Pereira, McDonald,
-// Pozar, the integral).
-constexpr int RowTexts[] = {88, 89, 90, 91, 92, 93, 94, 95, 96, 511, 512, 97};
+// Pozar, the integral), then the repeatability of averaged planes.
+constexpr int RowTexts[] = {88, 89, 90, 91, 92, 93, 94, 95, 96, 511, 512, 97, 577, 578, 579, 580};
 constexpr int PlaneRows = 7;
-constexpr int RowCount = 12;
-constexpr int EstimateCount = RowCount - PlaneRows;
+constexpr int EstimateCount = 5;
+constexpr int SpreadRow = PlaneRows + EstimateCount;
+constexpr int RowCount = static_cast<int>(std::size(RowTexts));
 // The narrowest figure column: room for "> 180.0".
 constexpr int FigureColumnWidth = 52;
 
@@ -97,8 +100,9 @@ void TFrm_Metrics::ShowFolder(const TAntenna* antenna, int slot) {
             Grd_Metrics->setItem(row, n - 1, Cell(figures[row]));
     }
     Grd_Metrics->setHorizontalHeaderLabels(headers);
-    for (int row = PlaneRows; row < RowCount; ++row)
+    for (int row = PlaneRows; row < SpreadRow; ++row)
         Grd_Metrics->setRowHidden(row, !eh);
+    ShowSpreadRows(antenna, planes);
     if (eh) {
         const FolderDirectivity d = DirectivityEstimates(antenna->Plans[1], antenna->Plans[2]);
         const PatternFigure estimates[EstimateCount] = {d.kraus, d.taiPereira, d.mcDonald, d.pozar,
@@ -113,6 +117,22 @@ void TFrm_Metrics::ShowFolder(const TAntenna* antenna, int slot) {
     Grd_Metrics->resizeColumnsToContents();
     for (int c = 0; c < planes; ++c)
         Grd_Metrics->setColumnWidth(c, std::max(FigureColumnWidth, Grd_Metrics->columnWidth(c)));
+}
+
+void TFrm_Metrics::ShowSpreadRows(const TAntenna* antenna, int planes) {
+    bool any = false;
+    for (int n = 1; n <= planes; ++n) {
+        const QStringList cells = SpreadCells(antenna->Plans[n]);
+        any = any || !cells.isEmpty();
+        for (int i = 0; i < RowCount - SpreadRow; ++i) {
+            auto* item = new QTableWidgetItem(cells.isEmpty() ? QStringLiteral("-") : cells[i]);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            Grd_Metrics->setItem(SpreadRow + i, n - 1, item);
+        }
+    }
+    for (int row = SpreadRow; row < RowCount; ++row)
+        Grd_Metrics->setRowHidden(row, !any);
 }
 
 QString TFrm_Metrics::TabSeparatedText() const {

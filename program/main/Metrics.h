@@ -8,7 +8,8 @@ class TAntenna;
 
 // The Pattern Metrics window: the standard figures of each plane of a folder
 // in a table, one column a plane, and for a folder of E and H planes the three
-// directivity estimates. Copy puts the table on the clipboard as
+// directivity estimates, and the repeatability of planes averaged over
+// several revolutions. Copy puts the table on the clipboard as
 // tab-separated text.
 class TFrm_Metrics : public QDialog {
     Q_OBJECT
@@ -30,4 +31,6 @@ protected:
 
 private:
     void RefreshCaptions();
+    // The repeatability rows, shown when a plane of the folder is averaged.
+    void ShowSpreadRows(const TAntenna* antenna, int planes);
 };

@@ -1,6 +1,7 @@
 #include "Setmax.h"
 
 #include "Main.h"
+#include "antenna/PlaneSpread.h"
 #include "graph/Tkwgant.h"
 #include "platform/MessageBox.h"
 #include "platform/NamedControl.h"
@@ -48,6 +49,7 @@ void RotatePlan(TPlan& plan, int n) {
     plan.MSP = ModRound(AngleCount, plan.MSP + n + AngleCount);
     plan.HalfPower1 = ModRound(AngleCount, n + plan.HalfPower1 + AngleCount);
     plan.HalfPower2 = ModRound(AngleCount, n + plan.HalfPower2 + AngleCount);
+    RotatePlaneSpread(plan, n);
 }
 
 int FirstSelectedPlan(const OneBasedArray<TAntenna*, SlotCount>& antennas) {

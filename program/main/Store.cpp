@@ -3,6 +3,7 @@
 #include "Inf.h"
 #include "Main.h"
 #include "antenna/Antenna.h"
+#include "antenna/PlaneSpread.h"
 #include "platform/MessageBox.h"
 #include "platform/ShowEvents.h"
 #include "platform/Textes.h"
@@ -175,6 +176,7 @@ void TFrm_Store::StoreInto(int slot, int plane) {
     to.HalfPower1 = from.HalfPower1;
     to.HalfPower2 = from.HalfPower2;
     to.Attenuation = from.Attenuation;
+    CopyPlaneSpread(from, to);
     from.Empty = true;
     acquisition->Empty = true;
     if (wasEmpty)

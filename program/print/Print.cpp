@@ -2,6 +2,7 @@
 
 #include "PrintDocument.h"
 #include "PrintHost.h"
+#include "graph/SlotSpreads.h"
 #include "graph/SlotViews.h"
 #include "graph/Tkwgant.h"
 
@@ -151,6 +152,7 @@ void TPrintJob::DrawPrintedPolarGraph() {
     if (!Continue())
         return;
     graph_.DrawPolarGrid(canvas_);
+    DrawSlotSpreads(graph_, canvas_, host_.PrintSlots(), TMarkedView::Polar);
     // The acquisition slot prints like the folders; later slots and planes
     // print over earlier ones.
     for (const TAntenna* antenna : host_.PrintSlots()) {
@@ -169,6 +171,7 @@ void TPrintJob::DrawPrintedCartesianGraph() {
     if (!Continue())
         return;
     graph_.DrawCartesianAxes(canvas_);
+    DrawSlotSpreads(graph_, canvas_, host_.PrintSlots(), TMarkedView::Cartesian);
     for (const TAntenna* antenna : host_.PrintSlots()) {
         for (const TPlan& plan : antenna->Plans) {
             if (!plan.Visible || plan.Empty)

@@ -1,5 +1,6 @@
 #include "Config.h"
 
+#include "AveragingSettings.h"
 #include "IniFile.h"
 #include "PopupHints.h"
 #include "platform/MessageBox.h"
@@ -99,6 +100,8 @@ TIniWindowSettings ReadIniFile() {
                                                         : cTop;
     settings.PatternMarks =
         read("PREFERENCES", PatternMarksKey, "Hidden") == QLatin1String(PatternMarksShownValue);
+    RevolutionsPerAcquisition = RevolutionsFromText(read("PREFERENCES", RevolutionsKey, "1"));
+    settings.SpreadBand = SpreadBandFromText(read("PREFERENCES", SpreadBandKey, "Min-Max"));
 
     for (int i = 0; i < RecentFileCount; ++i)
         settings.RecentFiles[i] = ini.ReadString(QStringLiteral("RECENT FILE LIST"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/SpreadBand.h"
 #include "graph/Angles.h"
 
 #include <QString>
@@ -40,12 +41,14 @@ struct TIniWindowSettings {
     int DrawMode3D = 2;
     TZeroAt ZeroAt = cTop;
     bool PatternMarks = false; // View > Pattern Marks
+    TSpreadBand SpreadBand = TSpreadBand::MinMax;
 };
 
 // Reads every setting of the profile file, a missing file or key giving its
 // default: the antenna folder (kept only when it exists), the port, the
 // language, pop-up hints, the 3D resolution and drawing mode, the 2D zero
-// position, the pattern marks and the four recent files.
+// position, the pattern marks, the revolutions per acquisition and the spread
+// band, and the four recent files.
 TIniWindowSettings ReadIniFile();
 
 // Writes one value of the profile file. A failed write shows

@@ -1,5 +1,7 @@
 #include "Prefer.h"
 
+#include "AveragingGroup.h"
+#include "AveragingSettings.h"
 #include "Browse.h"
 #include "Config.h"
 #include "HelpWindow.h"
@@ -28,10 +30,13 @@ namespace {
 // Order of the zero-position list: Left, Right, Bottom, Top.
 constexpr TZeroAt ZeroPositions[] = {cLeft, cRight, cBottom, cTop};
 
+// Top of the buttons along the bottom, under the averaging group.
+constexpr int ButtonsTop = 292;
+
 // The buttons along the bottom; "Save as Default" is the longest caption in
 // every language and gets the most room.
 QPushButton* MakeButton(QWidget* parent, const char* name, int x, int width) {
-    QPushButton* button = NamedControl<QPushButton>(parent, name, x, 216, width, 25);
+    QPushButton* button = NamedControl<QPushButton>(parent, name, x, ButtonsTop, width, 25);
     button->setAutoDefault(false);
     return button;
 }
@@ -43,7 +48,7 @@ TFrm_Prefer::TFrm_Prefer(TSettingsHost& main, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       main_(main) {
     setObjectName(QStringLiteral("Frm_Prefer"));
-    setFixedSize(432, 249);
+    setFixedSize(432, ButtonsTop + 33);
     SetHelpContext(this, 55);
 
     GroupBox1 = NamedControl<QGroupBox>(this, "GroupBox1", 8, 4, 205, 49);
@@ -63,6 +68,7 @@ TFrm_Prefer::TFrm_Prefer(TSettingsHost& main, QWidget* parent)
     Txt_AntFile = NamedControl<QLineEdit>(Grp_DefDir, "Txt_AntFile", 8, 26, 285, 22);
     Btn_Browse = NamedControl<QPushButton>(Grp_DefDir, "Btn_Browse", 300, 24, 108, 25);
     Btn_Browse->setAutoDefault(false);
+    Grp_Averaging = new TAveragingGroup(this, 8, 210);
     Btn_Reset = MakeButton(this, "Btn_Reset", 8, 84);
     Btn_Save = MakeButton(this, "Btn_Save", 98, 156);
     Btn_Ok = MakeButton(this, "Btn_Ok", 260, 78);
@@ -96,6 +102,7 @@ void TFrm_Prefer::ShowTexts(int offset) {
     Chk_Popup->setText(TextAt(offset, 312));
     Grp_DefDir->setTitle(TextAt(offset, 311));
     Btn_Browse->setText(TextAt(offset, 182));
+    Grp_Averaging->ShowTexts(offset);
     Btn_Reset->setText(TextAt(offset, 313));
     Btn_Save->setText(TextAt(offset, 314));
     Btn_Ok->setText(TextAt(offset, 148));
@@ -127,6 +134,7 @@ void TFrm_Prefer::FormShow() {
         int(std::find(std::begin(ZeroPositions), std::end(ZeroPositions), graph.ZeroAt()) -
             std::begin(ZeroPositions)));
     Txt_AntFile->setText(Param.AntennaDir);
+    Grp_Averaging->Show(RevolutionsPerAcquisition, graph.SpreadBand);
     Btn_Ok->setFocus();
 }
 
@@ -164,6 +172,8 @@ void TFrm_Prefer::Btn_OkClick() {
     const int zero = Cmb_Zero->currentIndex();
     if (zero >= 0 && zero <= 3)
         graph.SetZeroAt(ZeroPositions[zero]);
+    RevolutionsPerAcquisition = Grp_Averaging->Revolutions();
+    graph.SpreadBand = Grp_Averaging->Band();
     accept();
 }
 
@@ -198,6 +208,9 @@ void TFrm_Prefer::Btn_SaveClick() {
          : zero == 1 ? QStringLiteral("Right")
          : zero == 2 ? QStringLiteral("Bottom")
                      : QStringLiteral("Top")},
+        {preferences, QString::fromLatin1(RevolutionsKey),
+         QString::number(Grp_Averaging->Revolutions())},
+        {preferences, QString::fromLatin1(SpreadBandKey), SpreadBandText(Grp_Averaging->Band())},
     };
     // A failed write has told the user; the keys after it are not written.
     for (const auto& value : values) {
@@ -214,6 +227,7 @@ void TFrm_Prefer::Btn_ResetClick() {
     Cmb_3DRes->setCurrentIndex(1);
     Opt_3DSurf->setChecked(true);
     Cmb_Zero->setCurrentIndex(3);
+    Grp_Averaging->Reset();
 }
 
 void TFrm_Prefer::Btn_CancelClick() {

@@ -9,11 +9,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class TAveragingGroup;
 class TFrm_Browse;
 class TSettingsHost;
 
 // Preferences: language, default folder of antenna files, pop-up help, 3D
-// resolution and drawing mode, zero position of the 2D graph. OK applies the
+// resolution and drawing mode, zero position of the 2D graph, revolutions
+// averaged by a run and the band shaded behind an averaged plane. OK applies the
 // choices to the running program; "Save as Default" writes them to the
 // profile file without applying them.
 class TFrm_Prefer : public QDialog {
@@ -36,6 +38,7 @@ public:
     QGroupBox* Grp_DefDir;
     QLineEdit* Txt_AntFile;
     QPushButton* Btn_Browse;
+    TAveragingGroup* Grp_Averaging;
     QPushButton *Btn_Reset, *Btn_Save, *Btn_Ok, *Btn_Cancel;
     // The folder dialog of Btn_Browse, made once with this dialog.
     TFrm_Browse* Frm_Browse;

@@ -3,6 +3,7 @@
 
 #include "antenna/AntennaFile.h"
 #include "antenna/ExchangeFormats.h"
+#include "antenna/PlaneSpread.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -191,4 +192,58 @@ TEST_F(ExchangeCsv, FailedWriteKeepsThePreviousFile) {
     EXPECT_EQ(ExportAntennaCsv(&a, folder.File(QStringLiteral("no/such/folder.csv"))),
               FileWriteFailed);
     EXPECT_EQ(ReadBytes(path), QByteArray("before"));
+}
+
+// The spread of averaged revolutions goes out as extra columns after the
+// levels and comes back; a file without them, with columns of a kind this
+// reader does not know, or with a damaged spread column reads its levels and
+// leaves the spread out.
+TEST_F(ExchangeCsv, SpreadColumnsComeBackAndAreIgnoredWhenAbsentOrDamaged) {
+    TAntenna two = SeamAntenna();
+    TPlaneSpread spread;
+    spread.Revolutions = 10;
+    for (int k = 0; k < AngleCount; ++k) {
+        spread.Sd[k] = 0.25f + 0.001f * static_cast<float>(k);
+        spread.Min[k] = -20.5f;
+        spread.Max[k] = -0.125f;
+    }
+    spread.HalfPowerWidths = {41.5f, 40.25f, 43.0f};
+    SetPlaneSpread(two.Plans[2], spread);
+    const QStringList lines = AntennaCsvLines(two);
+    EXPECT_EQ(lines[0], QStringLiteral("Angle,E,H,H_sd,H_min,H_max,H_revolutions,H_hpw"));
+    EXPECT_EQ(lines[1], QStringLiteral("0,0,-3,0.25,-20.5,-0.125,10,41.5"));
+    EXPECT_TRUE(lines[1 + 4].endsWith(QStringLiteral(",,"))) << "three widths only";
+
+    const QByteArray bytes = lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+    ASSERT_EQ(Read(bytes), FileOk);
+    const std::optional<TPlaneSpread> back = PlaneSpreadOf(imported.Plans[2]);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Revolutions, 10);
+    EXPECT_EQ(back->Sd, spread.Sd);
+    EXPECT_EQ(back->Min, spread.Min);
+    EXPECT_EQ(back->HalfPowerWidths, spread.HalfPowerWidths);
+    EXPECT_FALSE(PlaneSpreadOf(imported.Plans[1]));
+    EXPECT_EQ(imported.Plans[2].Data[1], -3.0f) << "the levels as before";
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } without[] = {
+        {"no extra columns", CsvOf(QStringLiteral("Angle,E,H"),
+                                   [](int a) { return QStringLiteral("%1,-1,-2").arg(a); })},
+        {"a kind of column unknown here",
+         CsvOf(QStringLiteral("Angle,E,H,E_future"),
+               [](int a) { return QStringLiteral("%1,-1,-2,x").arg(a); })},
+        {"a spread column with a word in it", QByteArray(bytes).replace(",-20.5,", ",low,")},
+        {"one revolution", QByteArray(bytes).replace(",-0.125,10,", ",-0.125,1,")},
+    };
+    for (const auto& c : without) {
+        ASSERT_EQ(Read(c.bytes), FileOk) << c.what;
+        EXPECT_FALSE(imported.Plans[2].Empty) << c.what;
+        EXPECT_FALSE(PlaneSpreadOf(imported.Plans[2])) << c.what;
+    }
+    EXPECT_EQ(Read(CsvOf(QStringLiteral("Angle,E,H_sd,H"),
+                         [](int a) { return QStringLiteral("%1,-1,0,-2").arg(a); })),
+              FileFormatError)
+        << "level columns come before the extra ones";
 }

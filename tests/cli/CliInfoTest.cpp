@@ -1,6 +1,8 @@
 #include "CliRun.h"
 #include "analysis/PatternLobes.h"
 #include "analysis/PatternMetrics.h"
+#include "antenna/AntennaFile.h"
+#include "antenna/PlaneSpread.h"
 #include "graph/IntegralDirectivity.h"
 
 #include <QFile>
@@ -247,4 +249,42 @@ TEST(CliInfo, ADamagedFileIsToldWithWhatIsWrong) {
     const QJsonArray files = QJsonDocument::fromJson(json.out).object().value(u"files").toArray();
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(files[0].toObject().value(u"error").toString(), told);
+}
+
+// A pattern averaged over several revolutions carries its repeatability in
+// JSON and in the text; a single revolution has none.
+TEST(CliInfo, AnAveragedPatternTellsItsRepeatability) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("averaged.ant"));
+    std::unique_ptr<TAntenna> antenna = ReadWithProgram(ExamplePath(QStringLiteral("horn.ant")));
+    ASSERT_TRUE(antenna);
+    TPlaneSpread spread;
+    spread.Revolutions = 10;
+    spread.Sd.fill(0.25f);
+    spread.Min.fill(-30.0f);
+    spread.Max.fill(0.0f);
+    spread.HalfPowerWidths = {40.0f, 42.0f};
+    SetPlaneSpread(antenna->Plans[1], spread);
+    ASSERT_EQ(SaveAntennaFile(antenna.get(), path), FileOk);
+
+    const QJsonArray planes = ParsedInfo({QStringLiteral("info"), path, QStringLiteral("--json")})
+                                  .value(u"files")
+                                  .toArray()[0]
+                                  .toObject()
+                                  .value(u"planes")
+                                  .toArray();
+    ASSERT_EQ(planes.size(), 2);
+    const QJsonObject repeatability = planes[0].toObject().value(u"repeatability").toObject();
+    EXPECT_EQ(repeatability.value(u"revolutions").toInt(), 10);
+    EXPECT_DOUBLE_EQ(repeatability.value(u"largest_sd_db").toDouble(), 0.25);
+    EXPECT_DOUBLE_EQ(repeatability.value(u"rms_sd_db").toDouble(), 0.25);
+    EXPECT_DOUBLE_EQ(repeatability.value(u"half_power_width_sd_deg").toDouble(), 1.414);
+    EXPECT_DOUBLE_EQ(repeatability.value(u"half_power_width_max_deg").toDouble(), 42.0);
+    EXPECT_TRUE(planes[1].toObject().value(u"repeatability").isUndefined());
+
+    const CliRun text = RunOrbitscan({QStringLiteral("info"), path});
+    EXPECT_TRUE(text.out.contains("  Repeatability:\n  Pattern E: 10 revolutions; sd over the main "
+                                  "lobe largest 0.25 dB, RMS 0.25 dB; half-power width sd 1.4 "
+                                  "deg (40.0 to 42.0)\n"))
+        << text.out.toStdString();
 }

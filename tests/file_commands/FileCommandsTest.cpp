@@ -1,4 +1,5 @@
 #include "AnsweredDialogsFixture.h"
+#include "antenna/PlaneSpread.h"
 #include "main/Inf.h"
 #include "main/Store.h"
 #include "platform/Textes.h"
@@ -176,6 +177,43 @@ TEST_F(FileCommandsTest, StoreAsksForTheStoredAntennasTypeBeforeItEnds) {
     EXPECT_EQ(w.Slots[2]->AntennaType, "Horn");
     EXPECT_FALSE(w.Slots[2]->Plans[1].Empty);
     EXPECT_TRUE(w.Slots[2]->Modified);
+}
+
+// The spread of an averaged acquisition goes with its levels into the folder;
+// a single revolution stored over an averaged plane leaves no spread there.
+TEST_F(FileCommandsTest, StoreCarriesTheSpreadWithTheLevels) {
+    TFrm_Main& w = Window();
+    TPlaneSpread spread;
+    spread.Revolutions = 5;
+    spread.Sd.fill(0.5f);
+    spread.Min.fill(-12.0f);
+    spread.Max.fill(-8.0f);
+    const auto store = [&w](int plane) {
+        ModalAnswerer answerer([plane](QWidget* modal) {
+            if (auto* dialog = qobject_cast<TFrm_Store*>(modal)) {
+                dialog->Place(2, plane)->setChecked(true);
+                dialog->Btn_Ok->click();
+            } else if (auto* inf = qobject_cast<TFrm_Inf*>(modal)) {
+                inf->Cmb_Type->setEditText("Horn");
+                inf->Btn_Ok->click();
+            }
+        });
+        EXPECT_TRUE(RunStoreDialog(w));
+    };
+    w.Slots[1]->Plans[1].Empty = false;
+    SetPlaneSpread(w.Slots[1]->Plans[1], spread);
+    store(1);
+    const std::optional<TPlaneSpread> stored = PlaneSpreadOf(w.Slots[2]->Plans[1]);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Revolutions, 5);
+    EXPECT_EQ(stored->Max[100], -8.0f);
+
+    w.Slots[1]->Reset(&w, QString(), 1); // a new run of a single revolution
+    w.Slots[1]->Plans[1].Empty = false;
+    answers = {IDYES}; // over the averaged plane
+    store(1);
+    EXPECT_FALSE(w.Slots[2]->Plans[1].Empty);
+    EXPECT_FALSE(PlaneSpreadOf(w.Slots[2]->Plans[1])) << "the old spread went with the old levels";
 }
 
 } // namespace

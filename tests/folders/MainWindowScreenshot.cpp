@@ -8,6 +8,8 @@
 //   main_window_screenshot <output.png> [2d|eh|3d|cartesian|fullscreen] [marks]
 // It runs on the offscreen platform with its own program, profile and user
 // folders, so it reads and leaves no settings.
+#include "PictureProgram.h"
+
 #include "PatternModel.h"
 #include "antenna/Measurements.h"
 #include "graph/Tkwgant.h"
@@ -102,10 +104,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QTemporaryDir home;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("ORBITSCAN_INI_DIR", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    UsePrivateOffscreenSession(home.path());
     QApplication app(argc, argv);
     UseProgramFonts();
     SetProgramFolder(home.path());
@@ -123,11 +122,7 @@ int main(int argc, char** argv) {
     window.RedrawGraph();
     QApplication::processEvents();
 
-    const QString output = QString::fromLocal8Bit(argv[1]);
-    if (!window.grab().save(output)) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    if (!SaveWindowPicture(window, argv[1]))
         return 1;
-    }
-    std::printf("%s\n", argv[1]);
     return 0;
 }

@@ -2,8 +2,10 @@
 #include "SimulatedBench.h"
 
 #include "antenna/Measurements.h"
+#include "antenna/PlaneSpread.h"
 #include "graph/Tkwgant.h"
 #include "main/TabControl.h"
+#include "settings/AveragingSettings.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 // The whole road of an acquisition on the simulated bench: connect, start, one
 // revolution recorded and measured, stored into folder 1's E plane.
@@ -86,4 +89,70 @@ TEST_F(MainWindowFixture, TheDisplayTimerDoesNotReadWhileAPrintJobDraws) {
     w.Timer_AffichageTimer();
     EXPECT_FALSE(w.Lab_AffPosition->text().isEmpty());
     EXPECT_TRUE(asked.empty());
+}
+
+// A run of several revolutions on a noisy bench: the status bar counts the
+// revolutions with the time left, and the folder gets their average with
+// its spread.
+TEST_F(MainWindowFixture, SeveralRevolutionsAreAveragedAndStoredWithTheirSpread) {
+    SimulatedBench bench(120, {"--noise", "0.5"});
+    SetProgramFolder(qEnvironmentVariable("ORBITSCAN_BIN_DIR"));
+    TFrm_Main& w = Window();
+    ASSERT_TRUE(ConnectNow(w));
+    RevolutionsPerAcquisition = 3;
+
+    StoreAnswer store;
+    w.Mnu_StartClick();
+    EXPECT_EQ(w.Lab_RunStatus->text(), "Revolution 1 of 3");
+    std::set<int> revolutions;
+    bool timeLeftShown = false;
+    ASSERT_TRUE(WaitUntil([&] {
+        w.AcquisitionTick();
+        if (!store.shown) {
+            revolutions.insert(w.Revolutions.Current());
+            timeLeftShown = timeLeftShown || w.Lab_RunStatus->text().endsWith(" s left");
+        }
+        return store.shown || !Connected;
+    }));
+    ASSERT_TRUE(store.shown);
+    EXPECT_EQ(revolutions, (std::set<int>{1, 2, 3}));
+    EXPECT_TRUE(timeLeftShown);
+    EXPECT_TRUE(w.Lab_RunStatus->text().isEmpty());
+
+    const TPlan& stored = w.Slots[2]->Plans[1];
+    EXPECT_FALSE(stored.Empty);
+    EXPECT_GT(stored.MSL, -3.0f);
+    const std::optional<TPlaneSpread> spread = PlaneSpreadOf(stored);
+    ASSERT_TRUE(spread);
+    EXPECT_EQ(spread->Revolutions, 3);
+    EXPECT_EQ(spread->HalfPowerWidths.size(), 3u);
+    EXPECT_GT(*std::max_element(spread->Sd.begin(), spread->Sd.end()), 0.1f) << "noise";
+    for (int k = 0; k < AngleCount; ++k) {
+        ASSERT_LE(spread->Min[k], stored.Data[k] + 1e-4f) << k;
+        ASSERT_GE(spread->Max[k], stored.Data[k] - 1e-4f) << k;
+    }
+    RevolutionsPerAcquisition = 1;
+}
+
+// Stop in the second of three revolutions keeps nothing of the run, and the
+// next run is a single revolution again when the preference says so.
+TEST_F(MainWindowFixture, StopInARunOfSeveralRevolutionsKeepsNothing) {
+    SimulatedBench bench;
+    SetProgramFolder(qEnvironmentVariable("ORBITSCAN_BIN_DIR"));
+    TFrm_Main& w = Window();
+    ASSERT_TRUE(ConnectNow(w));
+    RevolutionsPerAcquisition = 3;
+    w.Mnu_StartClick();
+    ASSERT_TRUE(WaitUntil([&] {
+        w.AcquisitionTick();
+        return w.Revolutions.Current() == 2 || !Connected;
+    }));
+    EXPECT_EQ(w.Lab_RunStatus->text().left(17), "Revolution 2 of 3");
+    w.Mnu_StopClick();
+    EXPECT_TRUE(w.Slots[1]->Plans[1].Empty);
+    EXPECT_FALSE(PlaneSpreadOf(w.Slots[1]->Plans[1]));
+    EXPECT_EQ(w.Revolutions.Target(), 1);
+    EXPECT_TRUE(w.Lab_RunStatus->text().isEmpty());
+    EXPECT_TRUE(w.SBtn_Start->isEnabled());
+    RevolutionsPerAcquisition = 1;
 }

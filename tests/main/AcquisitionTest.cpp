@@ -1,4 +1,5 @@
 #include "main/Acquisition.h"
+#include "main/RevolutionRun.h"
 
 #include <gtest/gtest.h>
 
@@ -199,4 +200,97 @@ TEST(Acquisition, AttenuationButtons) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(AttenuationAfter(c.step, c.from), c.to) << c.from;
+}
+
+namespace {
+
+// A run of several revolutions fed reading by reading, as the display timer
+// feeds it: each completed turn goes to the revolution run.
+struct SeveralTurns : AcquisitionRun {
+    explicit SeveralTurns(int revolutions) {
+        Read(100);
+        RunStartAngle(state); // 103
+        turns.Begin(revolutions);
+        Read(101);
+        Read(102);
+        Read(103);
+    }
+    // Reads a position; true when the whole run has ended.
+    bool Step(int position, float level) {
+        const int previous = state.ShownPosition;
+        const float previousLevel = state.ShownLevel;
+        const TReadingOutcome outcome = Read(position, level);
+        turns.NoteReading(state, elapsedMs);
+        return outcome.RevolutionComplete &&
+               turns.RevolutionEnded(acquisition, state, previous, previousLevel);
+    }
+    // One turn from 104 round to 103, skipping the given degree.
+    bool Turn(float (*level)(int), int skipped = -1) {
+        bool ended = false;
+        for (int step = 1; step <= AngleCount; ++step) {
+            const int position = (103 + step) % AngleCount;
+            if (position != skipped)
+                ended = Step(position, level(position));
+            elapsedMs += 100;
+        }
+        return ended;
+    }
+    TRevolutionRun turns;
+    long long elapsedMs = 0;
+};
+
+} // namespace
+
+TEST(RevolutionRun, TurnsAverageInPowerWithASkippedDegreeFilledAsInOneTurn) {
+    SeveralTurns run(2);
+    const TPlan& plane = run.acquisition.Plans[1];
+    EXPECT_FALSE(run.Turn([](int k) { return k == 200 ? 0.0f : -10.0f; }));
+    EXPECT_EQ(run.turns.Current(), 2);
+    EXPECT_TRUE(plane.Empty) << "the next turn starts afresh";
+    EXPECT_EQ(plane.MSL, -30.0f);
+    EXPECT_TRUE(run.state.Recording) << "the positioner goes on turning";
+    EXPECT_NEAR(run.turns.SecondsLeft(run.state, run.elapsedMs), 36.0, 0.5) << "as fast again";
+
+    // Degree 250 is skipped in the second turn: the line between 249 (-20)
+    // and 251 (-10) gives it -15, as within a single revolution.
+    EXPECT_TRUE(run.Turn([](int k) { return k == 251 ? -10.0f : -20.0f; }, 250));
+    EXPECT_FALSE(plane.Empty);
+    EXPECT_NEAR(plane.Data[200], 10 * std::log10((1 + 0.01) / 2), 1e-4) << "power mean";
+    EXPECT_NEAR(plane.Data[250], 10 * std::log10((0.1 + std::pow(10, -1.5)) / 2), 1e-4);
+    EXPECT_NEAR(plane.Data[251], -10.0f, 1e-4);
+    EXPECT_EQ(plane.MSP, 200);
+    EXPECT_EQ(plane.MSL, plane.Data[200]);
+    const std::optional<TPlaneSpread> spread = PlaneSpreadOf(plane);
+    ASSERT_TRUE(spread);
+    EXPECT_EQ(spread->Revolutions, 2);
+    EXPECT_EQ(spread->Min[250], -15.0f);
+    EXPECT_EQ(spread->Max[250], -10.0f);
+    EXPECT_NEAR(spread->Sd[200], std::sqrt(200.0f), 1e-4);
+}
+
+TEST(RevolutionRun, ATurnThatEndsPastTheStartBeginsTheNextOneThere) {
+    SeveralTurns run(3);
+    for (int step = 1; step < AngleCount - 1; ++step)
+        run.Step((103 + step) % AngleCount, -10.0f);
+    // From 101 to 106 over the start angle 103: 104 to 106 are the second turn's.
+    EXPECT_FALSE(run.Step(106, -4.0f));
+    const TPlan& plane = run.acquisition.Plans[1];
+    EXPECT_EQ(run.turns.Current(), 2);
+    EXPECT_EQ(plane.Data[103], 0.0f) << "the start angle ends each turn";
+    EXPECT_NEAR(plane.Data[104], -6.4f, 1e-5);
+    EXPECT_NEAR(plane.Data[106], -4.0f, 1e-5);
+    EXPECT_EQ(plane.MSP, 106);
+
+    run.turns.Clear();
+    EXPECT_EQ(run.turns.Target(), 1) << "Stop keeps nothing of the run";
+    EXPECT_EQ(run.turns.Current(), 1);
+}
+
+TEST(RevolutionRun, ASingleRevolutionPassesThroughUntouched) {
+    SeveralTurns run(1);
+    EXPECT_TRUE(run.Turn([](int k) { return k == 200 ? -1.0f : -10.0f; }));
+    const TPlan& plane = run.acquisition.Plans[1];
+    EXPECT_EQ(plane.Data[200], -1.0f);
+    EXPECT_FALSE(PlaneSpreadOf(plane));
+    EXPECT_LT(run.turns.SecondsLeft(run.state, run.elapsedMs), 0.0) << "no status for one turn";
 }

@@ -1,6 +1,7 @@
 #include "../support/TextFit.h"
 #include "MainWindowFixture.h"
 
+#include "antenna/PlaneSpread.h"
 #include "main/Metrics.h"
 #include "main/OpenAntennaFile.h"
 #include "platform/Textes.h"
@@ -77,6 +78,39 @@ TEST_F(MainWindowFixture, PatternMetricsShowTheSelectedFolderAndCopyAsTabSeparat
     EXPECT_EQ(CellText(m, 3, 7), Text(501));
     EXPECT_TRUE(m.Grd_Metrics->isRowHidden(7));
     EXPECT_EQ(m.TabSeparatedText().count('\n'), 8);
+}
+
+// An averaged plane adds the repeatability rows: the revolutions, the largest
+// and RMS deviation over its main lobe, the half-power width's spread.
+TEST_F(MainWindowFixture, PatternMetricsShowTheRepeatabilityOfAnAveragedPlane) {
+    QLocale::setDefault(QLocale::c());
+    TFrm_Main& w = Window();
+    Lobe(w.Slots[2]->Plans[1], 350);
+    Lobe(w.Slots[2]->Plans[2], 10);
+    TPlaneSpread spread;
+    spread.Revolutions = 3;
+    spread.Sd.fill(2.0f);
+    for (int d = -5; d <= 5; ++d)
+        spread.Sd[(350 + d + 360) % 360] = d == 0 ? 0.3f : 0.2f;
+    spread.HalfPowerWidths = {3.0f, 4.0f, 5.0f};
+    SetPlaneSpread(w.Slots[2]->Plans[1], spread);
+    w.SelectedSlot = 2;
+    w.Mnu_Metrics->trigger();
+    const TFrm_Metrics& m = *w.Frm_Metrics;
+    const int first = 12;
+    ASSERT_EQ(m.Grd_Metrics->rowCount(), first + 4);
+    EXPECT_FALSE(m.Grd_Metrics->isRowHidden(first));
+    EXPECT_EQ(m.Grd_Metrics->verticalHeaderItem(first)->text(), Text(577));
+    const QString expected[] = {"3", "0.30", "0.21", "1.0 (3.0-5.0)"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(CellText(m, first + i, 0), expected[i]) << i;
+        EXPECT_EQ(CellText(m, first + i, 1), "-") << "the H plane is a single revolution";
+    }
+    EXPECT_TRUE(m.TabSeparatedText().contains(Text(578) + "\t0.30\t-\n"));
+
+    ClearPlaneSpread(w.Slots[2]->Plans[1]);
+    w.Mnu_Metrics->trigger();
+    EXPECT_TRUE(m.Grd_Metrics->isRowHidden(first)) << "no averaged plane, no rows";
 }
 
 // The dipole of examples/: a directivity for its omnidirectional H plane, and

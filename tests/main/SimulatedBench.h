@@ -24,12 +24,13 @@
 #include <functional>
 
 // The simulated module program on a pseudo-terminal of its own, turning a horn
-// at the given speed in degrees a second. The newest bench is the one named
-// to the library (ORBITSCAN_DAQ_DEVICE).
+// at the given speed in degrees a second, with further benchsim options. The newest bench is the
+// one named to the library (ORBITSCAN_DAQ_DEVICE).
 class SimulatedBench {
 public:
-    explicit SimulatedBench(double speed = 120) {
-        process.start(QString::fromUtf8(BENCHSIM_PATH), {"--speed", QString::number(speed)});
+    explicit SimulatedBench(double speed = 120, const QStringList& options = {}) {
+        process.start(QString::fromUtf8(BENCHSIM_PATH),
+                      QStringList{"--speed", QString::number(speed)} + options);
         EXPECT_TRUE(process.waitForStarted(HangBoundMs));
         EXPECT_TRUE(process.waitForReadyRead(HangBoundMs));
         device = process.readLine().trimmed();

@@ -2,6 +2,7 @@
 #include "PrintFixture.h"
 
 #include "antenna/DateTimeText.h"
+#include "antenna/PlaneSpread.h"
 #include "graph/IntegralDirectivity.h"
 #include "graph/Tkwgant.h"
 
@@ -344,4 +345,40 @@ TEST_F(PrintFixture, WithNoPlaneShownThePolarPageIsTheBareGrid) {
     const QString table = PdfPageText(pdf, 2);
     EXPECT_TRUE(table.contains(QStringLiteral("Maximum Signal")));
     EXPECT_FALSE(table.contains(QStringLiteral("Plane")));
+}
+
+// The band of an averaged plane prints behind its trace: in a light grey on
+// black-and-white paper, in a tint of the plane's colour on colour paper.
+TEST_F(PrintFixture, TheSpreadBandOfAnAveragedPlanePrints) {
+    TFrm_Main& w = Window();
+    KnownFolder();
+    TPlaneSpread spread;
+    spread.Revolutions = 10;
+    spread.Sd.fill(2.0f);
+    spread.Min.fill(-20.0f);
+    spread.Max.fill(-4.0f);
+    const PrintedPolar polar(w.Printing->Printer(), RenderDpi);
+    // Page pixels along the ray between -19.5 and -13 dB (clear of both
+    // planes' traces) that carry ink or a tint.
+    const auto shaded = [&](const QString& name, bool banded) {
+        TPlan& e = w.Slots[2]->Plans[1];
+        if (banded)
+            SetPlaneSpread(e, spread);
+        else
+            ClearPlaneSpread(e);
+        const QImage page = PdfPageImage(PrintToPdf(name), 1, RenderDpi);
+        EXPECT_FALSE(page.isNull());
+        int n = 0;
+        int along = 0;
+        for (double db = -19.5; db <= -13; db += 0.1, ++along)
+            n += qGray(page.pixel(polar.OnRay(polar.radius * (1 + db / 30)))) < 245;
+        return std::make_pair(n, along);
+    };
+    for (const int colour : {0, 1}) {
+        PageSettings.PrintColor = colour;
+        const auto [bare, along] = shaded(QStringLiteral("bare%1.pdf").arg(colour), false);
+        const int banded = shaded(QStringLiteral("band%1.pdf").arg(colour), true).first;
+        EXPECT_LT(bare, along / 3) << "only the rings: " << colour;
+        EXPECT_GT(banded, along * 9 / 10) << "the band: " << colour;
+    }
 }

@@ -1,6 +1,7 @@
 #include "SetMaxFixture.h"
 
 #include "antenna/Measurements.h"
+#include "antenna/PlaneSpread.h"
 #include "graph/Tkwgant.h"
 #include "graph/Tkwlabel.h"
 #include "platform/Textes.h"
@@ -27,6 +28,30 @@ TEST(RotatePlan, LevelsMoveWithThePatternByWholeDegrees) {
         for (int k = 0; k < AngleCount; ++k)
             ASSERT_EQ(p.Data[k], RampLevel(k)) << "back by " << -c.n << " at " << k;
     }
+}
+
+TEST(RotatePlan, TheSpreadOfAveragedRevolutionsTurnsWithTheLevels) {
+    TPlan p;
+    TPlaneSpread spread;
+    spread.Revolutions = 4;
+    for (int k = 0; k < AngleCount; ++k) {
+        p.Data[k] = RampLevel(k);
+        spread.Sd[k] = 0.01f * static_cast<float>(k);
+        spread.Min[k] = RampLevel(k) - 1.0f;
+        spread.Max[k] = RampLevel(k) + 1.0f;
+    }
+    spread.HalfPowerWidths = {40.0f, 42.0f};
+    SetPlaneSpread(p, spread);
+    RotatePlan(p, -270);
+    const std::optional<TPlaneSpread> turned = PlaneSpreadOf(p);
+    ASSERT_TRUE(turned);
+    for (const auto& [from, to] : {std::pair{300, 30}, std::pair{0, 90}, std::pair{359, 89}}) {
+        EXPECT_EQ(p.Data[to], RampLevel(from));
+        EXPECT_FLOAT_EQ(turned->Sd[to], 0.01f * static_cast<float>(from)) << from;
+        EXPECT_EQ(turned->Min[to], RampLevel(from) - 1.0f) << from;
+        EXPECT_EQ(turned->Max[to], RampLevel(from) + 1.0f) << from;
+    }
+    EXPECT_EQ(turned->HalfPowerWidths, spread.HalfPowerWidths) << "widths do not depend on angle";
 }
 
 TEST(RotatePlan, MaximumAndHalfPowerAnglesTurnAndWrapToWholeDegrees) {

@@ -4,6 +4,8 @@
 #include "antenna/Cp1252.h"
 #include "graph/Tkwgant.h"
 #include "platform/ProgramFolder.h"
+#include "settings/AveragingGroup.h"
+#include "settings/AveragingSettings.h"
 #include "settings/Browse.h"
 #include "settings/PopupHints.h"
 #include "settings/Prefer.h"
@@ -11,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -19,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -184,6 +188,8 @@ TEST_F(SettingsWindowFixture, SaveAsDefaultWritesEveryKeyWithoutApplyingThem) {
         p.Cmb_3DRes->setCurrentIndex(0);
         p.Opt_3DLine->setChecked(true);
         p.Cmb_Zero->setCurrentIndex(2);
+        p.Grp_Averaging->Spn_Revolutions->setValue(10);
+        p.Grp_Averaging->Cmb_SpreadBand->setCurrentIndex(1);
         p.Txt_AntFile->setText(folder.path() + "/");
         p.Btn_Save->click();
         EXPECT_TRUE(p.isVisible());
@@ -192,8 +198,11 @@ TEST_F(SettingsWindowFixture, SaveAsDefaultWritesEveryKeyWithoutApplyingThem) {
     EXPECT_EQ(IniBytes().mid(IniBytes().indexOf("[GENERAL]")),
               "[GENERAL]\r\nAntenna Files=" + folder.path().toLocal8Bit() +
                   "\r\n[PREFERENCES]\r\nLanguage=Portugu\xE8s\r\nPopup help=Inactive\r\n"
-                  "3D Resolution=High\r\n3D DrawMode=Lines\r\n2D Zero Position=Bottom\r\n");
+                  "3D Resolution=High\r\n3D DrawMode=Lines\r\n2D Zero Position=Bottom\r\n"
+                  "Revolutions per acquisition=10\r\nSpread Band=Mean-Sd\r\n");
     EXPECT_EQ(LanguageOffset, 0);
+    EXPECT_EQ(RevolutionsPerAcquisition, 1);
+    EXPECT_EQ(w.GraphAnt1->SpreadBand, TSpreadBand::MinMax);
     EXPECT_EQ(w.GraphAnt1->Step3D, 10);
     EXPECT_TRUE(ApplicationShowsHints());
 
@@ -205,8 +214,39 @@ TEST_F(SettingsWindowFixture, SaveAsDefaultWritesEveryKeyWithoutApplyingThem) {
     EXPECT_EQ(again.GraphAnt1->Step3D, 5);
     EXPECT_EQ(again.GraphAnt1->DrawMode3D, 1);
     EXPECT_EQ(again.GraphAnt1->ZeroAt(), cBottom);
+    EXPECT_EQ(RevolutionsPerAcquisition, 10);
+    EXPECT_EQ(again.GraphAnt1->SpreadBand, TSpreadBand::MeanSd);
     EXPECT_EQ(again.Mnu_File->title(), "&Arquivo");
     SetApplicationShowHints(true);
+}
+
+// The averaging choices: OK applies them, Reset brings back one revolution
+// and the lowest-to-highest band, and a stored count out of 1..20 reads as 1.
+TEST_F(SettingsWindowFixture, RevolutionsAndBandAreAppliedByOkAndReset) {
+    TFrm_Main& w = Window();
+    WithPreferences(w, [](TFrm_Prefer& p) {
+        EXPECT_EQ(p.Grp_Averaging->Spn_Revolutions->value(), 1) << "one revolution by default";
+        EXPECT_EQ(p.Grp_Averaging->Cmb_SpreadBand->count(), 2);
+        p.Grp_Averaging->Spn_Revolutions->setValue(25);
+        EXPECT_EQ(p.Grp_Averaging->Spn_Revolutions->value(), 20);
+        p.Grp_Averaging->Cmb_SpreadBand->setCurrentIndex(1);
+        p.Btn_Ok->click();
+    });
+    EXPECT_EQ(RevolutionsPerAcquisition, 20);
+    EXPECT_EQ(w.GraphAnt1->SpreadBand, TSpreadBand::MeanSd);
+    answers = {IDYES};
+    WithPreferences(w, [](TFrm_Prefer& p) {
+        EXPECT_EQ(p.Grp_Averaging->Spn_Revolutions->value(), 20);
+        p.Btn_Reset->click();
+        EXPECT_EQ(p.Grp_Averaging->Spn_Revolutions->value(), 1);
+        EXPECT_EQ(p.Grp_Averaging->Cmb_SpreadBand->currentIndex(), 0);
+        p.Btn_Ok->click();
+    });
+    EXPECT_EQ(RevolutionsPerAcquisition, 1);
+    EXPECT_EQ(w.GraphAnt1->SpreadBand, TSpreadBand::MinMax);
+    for (const char* stored : {"0", "21", "2.5", "ten", "-3"})
+        EXPECT_EQ(RevolutionsFromText(QString::fromLatin1(stored)), 1) << stored;
+    EXPECT_EQ(RevolutionsFromText(QStringLiteral(" 7")), 7);
 }
 
 TEST_F(SettingsWindowFixture, ResetThenCancelChangesNothing) {

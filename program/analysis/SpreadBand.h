@@ -1,0 +1,21 @@
+#pragma once
+
+#include "antenna/Antenna.h"
+
+#include <array>
+#include <optional>
+
+// Which band of an averaged plane's spread the views shade behind its trace.
+enum class TSpreadBand { MinMax, MeanSd };
+
+// The band's lower and upper level per degree, in dB.
+struct TSpreadBandEdges {
+    std::array<float, AngleCount> Lower{};
+    std::array<float, AngleCount> Upper{};
+};
+
+// The edges of a plane's band: the lowest and highest level seen, or the
+// plane's (mean) level less and plus one standard deviation. Nothing for a
+// plane without a spread. An edge that is no finite number falls back on the
+// plane's level, and no edge goes below the bench's -30 dB floor.
+std::optional<TSpreadBandEdges> SpreadBandEdges(const TPlan& plane, TSpreadBand band);

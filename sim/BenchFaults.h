@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+namespace sim {
+
+// Slow faults of a real bench, the kind that averaging several revolutions
+// meets: the received level drifting with time (a warming amplifier), and a
+// reflection off something that moves in the room, which adds a side lobe
+// whose direction changes from one turn to the next. Both are off by default.
+struct BenchFaults {
+    double driftDbPerMinute = 0.0;
+    // Peak level of the moving reflection, dB relative to the pattern's
+    // maximum; none when not set.
+    std::optional<double> reflectionDb;
+
+    // Direction (degrees) of the reflection at a time: it swings 40 degrees
+    // either side of 120 degrees in 210 s, so that turns of a minute or so
+    // each meet it elsewhere.
+    static double reflectionDirection(double elapsedMs);
+
+    // The level that reaches the detector for the pattern's level in a
+    // direction, elapsedMs after the module started: the drift added in dB,
+    // the reflection (a lobe about 10 degrees wide) added in power.
+    double levelDb(double patternDb, double degrees, double elapsedMs) const;
+};
+
+} // namespace sim
