@@ -1,5 +1,6 @@
 #include "InfoJson.h"
 
+#include "ReferenceJson.h"
 #include "analysis/PatternLobes.h"
 
 #include <QJsonArray>
@@ -48,19 +49,6 @@ QJsonObject StoredJson(const TPlan& plan) {
     };
 }
 
-// Figures by their field names, each with its reason beside it when it does
-// not apply.
-QJsonObject FiguresJson(std::initializer_list<std::pair<const char*, PatternFigure>> figures) {
-    QJsonObject object;
-    for (const auto& [name, figure] : figures) {
-        const QString field = QString::fromLatin1(name);
-        object.insert(field, FigureJson(figure));
-        if (figure.kind == PatternFigure::Kind::None)
-            object.insert(field + QStringLiteral("_reason"), FigureReasonCode(figure.reason));
-    }
-    return object;
-}
-
 QJsonObject MetricsJson(const PlaneMetrics& m) {
     return FiguresJson({
         {"half_power_width_deg", m.halfPowerWidth},
@@ -74,7 +62,7 @@ QJsonObject MetricsJson(const PlaneMetrics& m) {
 }
 
 QJsonObject PlaneJson(const TPlaneReport& plane) {
-    return {
+    QJsonObject object{
         {QStringLiteral("plane"), plane.Plane},
         {QStringLiteral("name"), plane.Name},
         {QStringLiteral("date_time"), plane.Plan->DateTime},
@@ -82,9 +70,24 @@ QJsonObject PlaneJson(const TPlaneReport& plane) {
         {QStringLiteral("stored"), StoredJson(*plane.Plan)},
         {QStringLiteral("metrics"), MetricsJson(plane.Metrics)},
     };
+    // Only a plane with a reference carries the block.
+    if (const QJsonValue reference = ReferenceJson(*plane.Plan); !reference.isNull())
+        object.insert(QStringLiteral("reference"), reference);
+    return object;
 }
 
 } // namespace
+
+QJsonObject FiguresJson(std::initializer_list<std::pair<const char*, PatternFigure>> figures) {
+    QJsonObject object;
+    for (const auto& [name, figure] : figures) {
+        const QString field = QString::fromLatin1(name);
+        object.insert(field, FigureJson(figure));
+        if (figure.kind == PatternFigure::Kind::None)
+            object.insert(field + QStringLiteral("_reason"), FigureReasonCode(figure.reason));
+    }
+    return object;
+}
 
 QJsonValue FigureJson(const PatternFigure& figure) {
     if (figure.kind == PatternFigure::Kind::None)

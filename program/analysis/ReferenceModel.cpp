@@ -2,18 +2,19 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-constexpr double ZeroDb = -300.0;
+constexpr double ZeroDb = -1000.0;
 constexpr double MaxWavelengths = 100.0;
 
 double Db(double field) {
     const double magnitude = std::fabs(field);
-    return magnitude < 1e-15 ? ZeroDb : 20.0 * std::log10(magnitude);
+    return magnitude > 0 ? std::max(ZeroDb, 20.0 * std::log10(magnitude)) : ZeroDb;
 }
 
 // A thin centre-fed dipole of length L/λ, θ from broadside in the plane of
@@ -66,8 +67,9 @@ double Field(const ReferenceModel& m, double theta) {
     case ReferenceKind::UniformArray: {
         const double psi = 2 * Pi * m.spacing * std::sin(theta) + m.phaseDeg * Pi / 180;
         double element = 1.0;
+        // A dipole across the axis has its own broadside along the axis.
         if (m.element == ArrayElement::HalfWaveDipole && m.cut == ReferenceCut::E)
-            element = DipoleField(0.5, theta);
+            element = DipoleField(0.5, theta - Pi / 2);
         return ArrayFactor(m.elements, psi) * element;
     }
     case ReferenceKind::Horn:

@@ -20,8 +20,9 @@ enum class ReferenceKind {
 enum class ReferenceCut { E, H };
 
 // The element of a uniform array: an isotropic source, or a half-wave
-// dipole lying along the array's axis in the E cut (a collinear array) and
-// across it in the H cut (a row of parallel dipoles, side by side).
+// dipole lying across the array's axis, side by side with the others as the
+// elements of a Yagi: in the E cut (the plane that holds the dipoles) its own
+// pattern, broadside along the array's axis; in the H cut all round.
 enum class ArrayElement { Isotropic, HalfWaveDipole };
 
 struct ReferenceModel {
@@ -44,7 +45,7 @@ inline constexpr double ShortDipoleLength = 0.1;
 inline constexpr double HalfWaveDipoleLength = 0.5;
 
 // The model's field in its cut at angleDeg from boresight, in dB of the
-// field's magnitude (not normalised; a zero of the field is -300 dB).
+// field's magnitude (not normalised; a zero of the field is -1000 dB).
 //
 // Conventions: boresight is 0 degrees; the dipole's axis and a uniform
 // array's axis lie in the cut at ±90 degrees (broadside at 0); the

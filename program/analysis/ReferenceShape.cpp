@@ -40,7 +40,7 @@ double ReferenceShape::Raw(double angleDeg) const {
 }
 
 double ReferenceShape::Db(double offsetDeg) const {
-    return std::max(-300.0, Raw(peak_ + offsetDeg) - peakDb_);
+    return std::max(-1000.0, Raw(peak_ + offsetDeg) - peakDb_);
 }
 
 std::array<float, AngleCount> AlignedReferenceLevels(const ReferenceShape& shape,

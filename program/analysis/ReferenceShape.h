@@ -14,7 +14,7 @@ class ReferenceShape {
 public:
     explicit ReferenceShape(const TPlaneReference& reference);
 
-    // dB relative to the peak (0 at the peak, -300 at a zero of the field)
+    // dB relative to the peak (0 at the peak, -1000 at a zero of the field)
     // offsetDeg degrees from the peak, either way.
     double Db(double offsetDeg) const;
 

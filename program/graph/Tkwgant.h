@@ -58,6 +58,8 @@ public:
     int PageWidth = 0;                   // printer page width in device pixels, while PrintMode
     // The pattern marks are drawn over the 2D polar and Cartesian views.
     bool PatternMarksShown = false;
+    // The planes' reference patterns are drawn over the views (ReferenceTraces.h).
+    bool ReferencesShown = true;
 
     TZeroAt ZeroAt() const { return zeroAt_; }
     // Stores the value and sets ZeroAngle; the caller redraws.

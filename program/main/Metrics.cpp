@@ -1,6 +1,7 @@
 #include "Metrics.h"
 
 #include "Main.h"
+#include "MetricsReference.h"
 #include "analysis/PatternMetrics.h"
 #include "antenna/Antenna.h"
 #include "graph/IntegralDirectivity.h"
@@ -21,10 +22,13 @@ namespace {
 // Text numbers of the rows: seven figures of each plane, then the five
 // directivity estimates of an E/H folder (Kraus, Tai and Pereira, McDonald,
 // Pozar, the integral).
-constexpr int RowTexts[] = {88, 89, 90, 91, 92, 93, 94, 95, 96, 511, 512, 97};
+// Then the rows of the references (MetricsReference.h).
+constexpr int RowTexts[] = {88,  89, 90,  91,  92,  93,  94,  95,  96, 511,
+                            512, 97, 563, 564, 565, 566, 567, 568, 569};
 constexpr int PlaneRows = 7;
-constexpr int RowCount = 12;
-constexpr int EstimateCount = RowCount - PlaneRows;
+constexpr int ReferenceRow = 12;
+constexpr int RowCount = ReferenceRow + ReferenceRowCount;
+constexpr int EstimateCount = ReferenceRow - PlaneRows;
 // The narrowest figure column: room for "> 180.0".
 constexpr int FigureColumnWidth = 52;
 
@@ -97,8 +101,9 @@ void TFrm_Metrics::ShowFolder(const TAntenna* antenna, int slot) {
             Grd_Metrics->setItem(row, n - 1, Cell(figures[row]));
     }
     Grd_Metrics->setHorizontalHeaderLabels(headers);
-    for (int row = PlaneRows; row < RowCount; ++row)
+    for (int row = PlaneRows; row < ReferenceRow; ++row)
         Grd_Metrics->setRowHidden(row, !eh);
+    ShowReferenceRows(*Grd_Metrics, antenna, planes, ReferenceRow, Cell);
     if (eh) {
         const FolderDirectivity d = DirectivityEstimates(antenna->Plans[1], antenna->Plans[2]);
         const PatternFigure estimates[EstimateCount] = {d.kraus, d.taiPereira, d.mcDonald, d.pozar,
