@@ -14,7 +14,8 @@ namespace {
 constexpr double GridStepDeg = 0.01;
 constexpr int GridCount = 36000; // one circle at GridStepDeg
 constexpr int BackIndex = GridCount / 2;
-constexpr double HalfPowerDb = 3.0;
+// Exactly half the power, as the textbook's widths are given: -3.01 dB.
+const double HalfPowerDb = 10.0 * std::log10(2.0);
 
 std::size_t At(int i) {
     return static_cast<std::size_t>(((i % GridCount) + GridCount) % GridCount);

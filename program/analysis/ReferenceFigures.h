@@ -7,7 +7,8 @@
 #include <optional>
 
 // The figures of a reference pattern itself, read on a 0.01 degree grid with
-// no floor, so that they are the theory's: the half-power width, the width
+// no floor, so that they are the theory's: the half-power width (at exactly
+// half the power, -3.01 dB, as the textbook gives it), the width
 // between the first nulls (the first minimum on each side of the peak) and
 // the highest side lobe relative to the peak (the lobes between the first
 // nulls' far sides, less the one that holds the back direction, as for a

@@ -47,11 +47,6 @@ double Degrees(double radians) {
     return radians * 180 / Pi;
 }
 
-// The -3 dB width of the power pattern cos² θ: a hair under 90 degrees.
-double MinusThreeDbOfCos2() {
-    return 2 * Degrees(std::acos(std::pow(10.0, -0.15)));
-}
-
 } // namespace
 
 TEST(ReferenceModel, HalfWaveDipoleHasTheTextbookWidthAndNulls) {
@@ -64,10 +59,10 @@ TEST(ReferenceModel, HalfWaveDipoleHasTheTextbookWidthAndNulls) {
     EXPECT_EQ(t.highestSideLobe.reason, FigureReason::NoSideLobe);
 
     // A short dipole tends to the current element's sin θ from the wire,
-    // whose -3 dB lie where its power cos² θ from broadside is 10^-0.3; the
-    // preset, a tenth of a wavelength, is a little narrower.
-    EXPECT_NEAR(Value(Theory(Dipole(0.01)).halfPowerWidth), MinusThreeDbOfCos2(), 0.02);
-    EXPECT_NEAR(Value(Theory(Dipole(ShortDipoleLength)).halfPowerWidth), 89.4, 0.1);
+    // half its power 45 degrees from broadside; the preset, a tenth of a
+    // wavelength, is a little narrower.
+    EXPECT_NEAR(Value(Theory(Dipole(0.01)).halfPowerWidth), 90.0, 0.02);
+    EXPECT_NEAR(Value(Theory(Dipole(ShortDipoleLength)).halfPowerWidth), 89.5, 0.1);
     // The H cut is the circle round the wire.
     EXPECT_EQ(Theory(Dipole(0.5, ReferenceCut::H)).halfPowerWidth.reason,
               FigureReason::Omnidirectional);
@@ -95,8 +90,7 @@ TEST(ReferenceModel, OtherModelsKeepTheirShapes) {
     cos2.kind = ReferenceKind::CosN;
     cos2.exponent = 2;
     const ReferenceTheory c = Theory(cos2);
-    // -3 dB where cos² θ = 10^-0.3, a hair inside the half power's 45 degrees.
-    EXPECT_NEAR(Value(c.halfPowerWidth), MinusThreeDbOfCos2(), 0.02);
+    EXPECT_NEAR(Value(c.halfPowerWidth), 90.0, 0.02);
     EXPECT_NEAR(Value(c.firstNullWidth), 180.0, 0.05);
     EXPECT_EQ(c.highestSideLobe.reason, FigureReason::NoSideLobe);
 
