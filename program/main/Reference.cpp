@@ -1,6 +1,7 @@
 #include "Reference.h"
 
 #include "Main.h"
+#include "Metrics.h"
 #include "analysis/NecRunner.h"
 #include "graph/Tkwgant.h"
 #include "platform/FileDialogs.h"
@@ -321,6 +322,14 @@ void TFrm_Reference::Btn_OkClick() {
     const QList<int> planes = ChosenPlanes();
     const int entry = Cmb_Model->currentIndex();
     std::optional<NecRun> run;
+    const std::optional<TPlaneReference> current = PlaneReferenceOf(antenna.Plans[planes.first()]);
+    const bool computed = current && current->source == TPlaneReference::Source::Nec;
+    // A deck is asked for when none was chosen and none was computed before.
+    if (entry == EntryDeck && deckPath_.isEmpty() && !computed) {
+        Btn_DeckClick();
+        if (deckPath_.isEmpty())
+            return;
+    }
     if (entry == EntryDeck && !deckPath_.isEmpty()) {
         // The deck runs before anything changes: a failure leaves the
         // folder's reference as it was.
@@ -361,6 +370,8 @@ void TFrm_Reference::Btn_OkClick() {
     antenna.Modified = true;
     main_.AjusterTailleTab_Ant();
     main_.RedrawGraph();
+    if (main_.Frm_Metrics && main_.Frm_Metrics->isVisible())
+        main_.Frm_Metrics->ShowFolder(&antenna, main_.SelectedSlot);
     accept();
 }
 

@@ -147,9 +147,9 @@ TEST_F(MainWindowFixture, ARefusedDeckKeepsThePreviousReference) {
     });
     WithDialog(w, [](TFrm_Reference& d) {
         d.Cmb_Model->setCurrentIndex(TFrm_Reference::EntryDeck);
-        d.Btn_Deck->click();
-        EXPECT_EQ(d.Lab_Deck->text(), QStringLiteral("bad.nec"));
+        // OK without a deck asks for one.
         d.Btn_Ok->click();
+        EXPECT_EQ(d.Lab_Deck->text(), QStringLiteral("bad.nec"));
         EXPECT_TRUE(d.isVisible()) << "the dialog stays for another choice";
     });
     SetFileDialogHook({});
@@ -187,4 +187,11 @@ TEST_F(MainWindowFixture, MetricsWindowShowsTheReferenceRows) {
     EXPECT_EQ(m.Grd_Metrics->item(rowOf(567), 0)->text(), QStringLiteral("0.0 / 0.0"));
     EXPECT_EQ(m.Grd_Metrics->item(rowOf(563), 1)->text(), QStringLiteral("-"));
     EXPECT_TRUE(m.TabSeparatedText().contains(Text(567)));
+
+    // The open window follows a choice made in the dialog.
+    WithDialog(w, [](TFrm_Reference& d) {
+        d.Cmb_Model->setCurrentIndex(TFrm_Reference::EntryNone);
+        d.Btn_Ok->click();
+    });
+    EXPECT_TRUE(m.Grd_Metrics->isRowHidden(rowOf(563)));
 }
