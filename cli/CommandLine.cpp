@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "analysis/ReferenceModel.h"
+
 #include <optional>
 
 namespace {
@@ -13,7 +15,8 @@ struct Words {
 // Options that take a value; any other option stands alone.
 bool TakesValue(const QString& name) {
     return name == QLatin1String("--view") || name == QLatin1String("-o") ||
-           name == QLatin1String("--output") || name == QLatin1String("--size");
+           name == QLatin1String("--output") || name == QLatin1String("--size") ||
+           name == QLatin1String("--model") || name == QLatin1String("--nec");
 }
 
 std::optional<Words> Split(const QStringList& arguments, QString& error) {
@@ -128,6 +131,33 @@ void ParseRender(const Words& words, TCommandLine& line) {
         render.input = words.positional.first();
 }
 
+void ParseCompare(const Words& words, TCommandLine& line) {
+    TCompareRequest& compare = line.compare;
+    for (const auto& [name, value] : words.options) {
+        if (name == QLatin1String("--model")) {
+            QString why;
+            if (!ParseReferenceModel(*value, &why)) {
+                line.error = QStringLiteral("compare: --model: ") + why;
+                return;
+            }
+            compare.model = *value;
+        } else if (name == QLatin1String("--nec")) {
+            compare.deck = *value;
+        } else if (name == QLatin1String("--json")) {
+            compare.json = true;
+        } else {
+            line.error = QStringLiteral("compare: unknown option %1").arg(name);
+            return;
+        }
+    }
+    if (words.positional.size() != 1)
+        line.error = QStringLiteral("compare: name one antenna file");
+    else if (compare.model.isEmpty() == compare.deck.isEmpty())
+        line.error = QStringLiteral("compare: name the reference with --model MODEL or --nec DECK");
+    else
+        compare.file = words.positional.first();
+}
+
 } // namespace
 
 TCommandLine ParseCommandLine(const QStringList& arguments) {
@@ -158,6 +188,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     } else if (command == QLatin1String("render")) {
         line.command = TCommandLine::Command::Render;
         ParseRender(*words, line);
+    } else if (command == QLatin1String("compare")) {
+        line.command = TCommandLine::Command::Compare;
+        ParseCompare(*words, line);
     } else {
         line.error = QStringLiteral("unknown command \"%1\"").arg(command);
     }
@@ -170,6 +203,7 @@ QString UsageText() {
         "       orbitscan convert IN OUT\n"
         "       orbitscan render FILE --view 2d|eh|3d|cartesian -o OUT.png|OUT.svg|OUT.pdf\n"
         "                        [--size PIXELS] [--marks]\n"
+        "       orbitscan compare FILE --model MODEL | --nec DECK [--json]\n"
         "       orbitscan --help | --version\n"
         "\n"
         "  info     the texts, the stored measurements and the pattern metrics of\n"
@@ -181,6 +215,12 @@ QString UsageText() {
         "           the side of the square picture, %1 to %2 pixels (default 380);\n"
         "           --marks draws the pattern marks of View > Pattern Marks (2d and\n"
         "           cartesian)\n"
+        "  compare  each pattern beside a reference, turned onto its MSP: a built-in\n"
+        "           MODEL (isotropic, dipole:length=L, monopole:height=H, cos:n=N,\n"
+        "           array:elements=N,spacing=D,phase=B,element=isotropic|dipole,\n"
+        "           horn:a=A,b=B; lengths in wavelengths, phase in degrees) or the\n"
+        "           cuts nec2c computes from a NEC2 DECK; its figures, and the\n"
+        "           difference in dB over the main lobe and the whole circle\n"
         "\n"
         "Files are read as the program opens them: antenna files of every version, text\n"
         "exports, CSV and MSI Planet files. Messages go to standard error; the exit\n"

@@ -1,6 +1,7 @@
 #include "InfoJson.h"
 
 #include "InfoSpread.h"
+#include "ReferenceJson.h"
 #include "analysis/PatternLobes.h"
 
 #include <QJsonArray>
@@ -49,19 +50,6 @@ QJsonObject StoredJson(const TPlan& plan) {
     };
 }
 
-// Figures by their field names, each with its reason beside it when it does
-// not apply.
-QJsonObject FiguresJson(std::initializer_list<std::pair<const char*, PatternFigure>> figures) {
-    QJsonObject object;
-    for (const auto& [name, figure] : figures) {
-        const QString field = QString::fromLatin1(name);
-        object.insert(field, FigureJson(figure));
-        if (figure.kind == PatternFigure::Kind::None)
-            object.insert(field + QStringLiteral("_reason"), FigureReasonCode(figure.reason));
-    }
-    return object;
-}
-
 QJsonObject MetricsJson(const PlaneMetrics& m) {
     return FiguresJson({
         {"half_power_width_deg", m.halfPowerWidth},
@@ -86,10 +74,24 @@ QJsonObject PlaneJson(const TPlaneReport& plane) {
     // Only a pattern averaged over several revolutions has it.
     if (const std::optional<QJsonObject> repeatability = RepeatabilityJson(*plane.Plan))
         object.insert(QStringLiteral("repeatability"), *repeatability);
+    // Only a plane with a reference carries the block.
+    if (const QJsonValue reference = ReferenceJson(*plane.Plan); !reference.isNull())
+        object.insert(QStringLiteral("reference"), reference);
     return object;
 }
 
 } // namespace
+
+QJsonObject FiguresJson(std::initializer_list<std::pair<const char*, PatternFigure>> figures) {
+    QJsonObject object;
+    for (const auto& [name, figure] : figures) {
+        const QString field = QString::fromLatin1(name);
+        object.insert(field, FigureJson(figure));
+        if (figure.kind == PatternFigure::Kind::None)
+            object.insert(field + QStringLiteral("_reason"), FigureReasonCode(figure.reason));
+    }
+    return object;
+}
 
 QJsonValue FigureJson(const PatternFigure& figure) {
     if (figure.kind == PatternFigure::Kind::None)

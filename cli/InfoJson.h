@@ -6,6 +6,9 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <initializer_list>
+#include <utility>
+
 // The JSON form of `orbitscan info --json`. Its field names are documented in
 // the README and stay as they are: a script may rely on them. A figure is
 // null when the pattern does not have it, with its reason beside it in the
@@ -17,6 +20,9 @@
 constexpr int InfoJsonVersion = 1;
 
 QJsonValue FigureJson(const PatternFigure& figure);
+// Figures by their field names, each with its reason beside it when it does
+// not apply.
+QJsonObject FiguresJson(std::initializer_list<std::pair<const char*, PatternFigure>> figures);
 // The document of several files' entries, with the version and the
 // prominence a null and a side lobe need (NullProminenceDb).
 QJsonObject InfoDocument(const QJsonArray& files);

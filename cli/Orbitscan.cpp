@@ -3,6 +3,7 @@
 // standard output, messages on standard error, exit status 0 only on success
 // (1 when a command fails, 2 when the arguments make no command).
 #include "CommandLine.h"
+#include "CompareCommand.h"
 #include "ConsoleMessages.h"
 #include "ConvertCommand.h"
 #include "InfoCommand.h"
@@ -43,6 +44,11 @@ int Run(const TCommandLine& line, int& argc, char** argv) {
         const QCoreApplication app(argc, argv);
         MessagesToStandardError messages;
         return RunConvert(line.files[0], line.files[1], messages);
+    }
+    case TCommandLine::Command::Compare: {
+        const QCoreApplication app(argc, argv);
+        MessagesToStandardError messages;
+        return RunCompare(line.compare, messages);
     }
     case TCommandLine::Command::Render: {
         UseOffscreenWithoutDisplay();

@@ -4,6 +4,7 @@
 #include "ConsoleMessages.h"
 #include "antenna/AtomicFile.h"
 #include "graph/GraphColors.h"
+#include "graph/ReferenceTraces.h"
 #include "graph/SlotViews.h"
 #include "graph/Tkwgant.h"
 #include "platform/ProgramFonts.h"
@@ -70,9 +71,13 @@ void DrawView(TGraphAnt& graph, QPainter& canvas, TRenderView view,
     case TRenderView::Cartesian:
         DrawCartesianSlots(graph, canvas, antennas);
         break;
-    case TRenderView::EH:
+    case TRenderView::EH: {
+        // The view ends its image's canvas; the references go on a new one.
+        const bool onImage = &canvas == &graph.BitmapCanvas();
         graph.DrawEHView(canvas, planes[1].Data, planes[2].Data, planes[1].Empty, planes[2].Empty);
+        DrawEHReferences(graph, onImage ? graph.BitmapCanvas() : canvas, planes);
         break;
+    }
     case TRenderView::ThreeD:
         // The window draws the bare axes for a folder with an empty plane.
         if (planes[1].Empty || planes[2].Empty)

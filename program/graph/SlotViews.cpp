@@ -1,5 +1,6 @@
 #include "SlotViews.h"
 
+#include "ReferenceTraces.h"
 #include "SlotSpreads.h"
 #include "Tkwgant.h"
 #include "analysis/PatternMarks.h"
@@ -26,6 +27,7 @@ void DrawPolarSlots(TGraphAnt& graph, QPainter& canvas,
                 graph.DrawPolarPattern(canvas, plan.Data, plan.Selected ? 2 : 1, plan.Color);
         }
     }
+    DrawSlotReferences(graph, canvas, antennas, TMarkedView::Polar);
     DrawSlotMarks(graph, canvas, antennas, TMarkedView::Polar);
 }
 
@@ -40,6 +42,7 @@ void DrawCartesianSlots(TGraphAnt& graph, QPainter& canvas,
                 graph.DrawCartesianPattern(canvas, plan.Data, plan.Color);
         }
     }
+    DrawSlotReferences(graph, canvas, antennas, TMarkedView::Cartesian);
     DrawSlotMarks(graph, canvas, antennas, TMarkedView::Cartesian);
 }
 

@@ -61,6 +61,8 @@ public:
     bool PatternMarksShown = false;
     // The band shaded behind an averaged plane's trace in those views.
     TSpreadBand SpreadBand = TSpreadBand::MinMax;
+    // The planes' reference patterns are drawn over the views (ReferenceTraces.h).
+    bool ReferencesShown = true;
 
     TZeroAt ZeroAt() const { return zeroAt_; }
     // Stores the value and sets ZeroAngle; the caller redraws.

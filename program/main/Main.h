@@ -44,6 +44,7 @@ class THelpWindow;
 class TFrm_SetMax;
 class TFrm_About;
 class TFrm_Metrics;
+class TFrm_Reference;
 class TPrinting;
 
 // Window class by which a second start finds the running program.
@@ -100,6 +101,8 @@ public:
     QAction *Mnu_SetMax, *Mnu_Set3dB, *Mnu_Preferences, *Mnu_CommPort, *mnu_ChooseColor;
     QAction* Mnu_Metrics;
     QAction* Mnu_PatternMarks;
+    QAction* Mnu_ReferencePattern;
+    QAction* Mnu_References;
     QMenu* Mnu_Help;
     QAction *Mnu_Contents, *Mnu_Search, *Mnu_About;
     QMenu* PMnu_Main;
@@ -404,6 +407,11 @@ public:
     // View > Pattern Marks: the graph marks the figures of the planes over the
     // 2D and Cartesian views; the choice is kept in the profile file.
     void Mnu_PatternMarksClick();
+    // Options > Reference Pattern: the folder's reference, in its dialog made
+    // on first use; View > Reference Patterns shows or hides every reference.
+    void Mnu_ReferencePatternClick();
+    TFrm_Reference* Frm_Reference = nullptr;
+    void Mnu_ReferencesClick();
 
     // --- Printing ---
     // Page setup, print setup, the print job and its PDF file; made with the window.

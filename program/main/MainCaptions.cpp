@@ -43,6 +43,8 @@ void TFrm_Main::RefreshMenuCaptions(int offset) {
     for (const auto& i : items)
         i.item->setText(TextAt(offset, i.text));
     Mnu_PatternMarks->setText(TextAt(offset, 500));
+    Mnu_References->setText(TextAt(offset, 532));
+    Mnu_ReferencePattern->setText(TextAt(offset, 530));
 }
 
 void TFrm_Main::RefreshHints() {

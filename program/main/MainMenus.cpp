@@ -81,6 +81,7 @@ void TFrm_Main::CreateMenus() {
     Mnu_View->addSeparator();
     Mnu_Cursors = AddCheckItem(Mnu_View, "Mnu_Cursors", false);
     Mnu_PatternMarks = AddCheckItem(Mnu_View, "Mnu_PatternMarks", false);
+    Mnu_References = AddCheckItem(Mnu_View, "Mnu_References", true);
     Mnu_View->addSeparator();
     Mnu_MenuBar = AddCheckItem(Mnu_View, "Mnu_MenuBar", true);
     Mnu_ToolBar = AddCheckItem(Mnu_View, "Mnu_ToolBar", true);
@@ -104,6 +105,7 @@ void TFrm_Main::CreateMenus() {
     Mnu_SetMax = AddItem(Mnu_Options, "Mnu_SetMax");
     Mnu_Set3dB = AddItem(Mnu_Options, "Mnu_Set3dB");
     Mnu_Metrics = AddItem(Mnu_Options, "Mnu_Metrics");
+    Mnu_ReferencePattern = AddItem(Mnu_Options, "Mnu_ReferencePattern");
     Mnu_Options->addSeparator();
     Mnu_Preferences = AddItem(Mnu_Options, "Mnu_Preferences");
     Mnu_CommPort = AddItem(Mnu_Options, "Mnu_CommPort");
@@ -137,4 +139,6 @@ void TFrm_Main::CreateMenus() {
     connect(Mnu_About, &QAction::triggered, this, &TFrm_Main::Mnu_AboutClick);
     connect(Mnu_Metrics, &QAction::triggered, this, &TFrm_Main::Mnu_MetricsClick);
     connect(Mnu_PatternMarks, &QAction::triggered, this, &TFrm_Main::Mnu_PatternMarksClick);
+    connect(Mnu_ReferencePattern, &QAction::triggered, this, &TFrm_Main::Mnu_ReferencePatternClick);
+    connect(Mnu_References, &QAction::triggered, this, &TFrm_Main::Mnu_ReferencesClick);
 }

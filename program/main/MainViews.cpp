@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "graph/ReferenceTraces.h"
 #include "graph/SlotViews.h"
 #include "graph/Tkwgant.h"
 #include "main/TabControl.h"
@@ -49,6 +50,9 @@ void TFrm_Main::RedrawEH(QPainter& canvas) {
     ShowViewAngles(*this);
     const TPlans& planes = Slots[SelectedSlot]->Plans;
     GraphAnt1->DrawEHView(canvas, planes[1].Data, planes[2].Data, planes[1].Empty, planes[2].Empty);
+    // The view has shown its image; the reference outlines go over it.
+    DrawEHReferences(*GraphAnt1, GraphAnt1->BitmapCanvas(), planes);
+    GraphAnt1->Paint();
     UpdateDataTable();
 }
 

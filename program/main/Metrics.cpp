@@ -1,6 +1,7 @@
 #include "Metrics.h"
 
 #include "Main.h"
+#include "MetricsReference.h"
 #include "MetricsSpread.h"
 #include "analysis/PatternMetrics.h"
 #include "antenna/Antenna.h"
@@ -22,12 +23,17 @@ namespace {
 
 // Text numbers of the rows: seven figures of each plane, then the five
 // directivity estimates of an E/H folder (Kraus, Tai and Pereira, McDonald,
-// Pozar, the integral), then the repeatability of averaged planes.
-constexpr int RowTexts[] = {88, 89, 90, 91, 92, 93, 94, 95, 96, 511, 512, 97, 577, 578, 579, 580};
+// Pozar, the integral), then the repeatability of averaged planes, then the
+// rows of the references (MetricsReference.h).
+constexpr int RowTexts[] = {88,  89,  90,  91,  92,  93,  94,  95,  96,  511, 512, 97,
+                            577, 578, 579, 580, 563, 564, 565, 566, 567, 568, 569};
 constexpr int PlaneRows = 7;
 constexpr int EstimateCount = 5;
 constexpr int SpreadRow = PlaneRows + EstimateCount;
+constexpr int SpreadRowCount = 4;
+constexpr int ReferenceRow = SpreadRow + SpreadRowCount;
 constexpr int RowCount = static_cast<int>(std::size(RowTexts));
+static_assert(RowCount == ReferenceRow + ReferenceRowCount);
 // The narrowest figure column: room for "> 180.0".
 constexpr int FigureColumnWidth = 52;
 
@@ -103,6 +109,7 @@ void TFrm_Metrics::ShowFolder(const TAntenna* antenna, int slot) {
     for (int row = PlaneRows; row < SpreadRow; ++row)
         Grd_Metrics->setRowHidden(row, !eh);
     ShowSpreadRows(antenna, planes);
+    ShowReferenceRows(*Grd_Metrics, antenna, planes, ReferenceRow, Cell);
     if (eh) {
         const FolderDirectivity d = DirectivityEstimates(antenna->Plans[1], antenna->Plans[2]);
         const PatternFigure estimates[EstimateCount] = {d.kraus, d.taiPereira, d.mcDonald, d.pozar,
@@ -124,14 +131,14 @@ void TFrm_Metrics::ShowSpreadRows(const TAntenna* antenna, int planes) {
     for (int n = 1; n <= planes; ++n) {
         const QStringList cells = SpreadCells(antenna->Plans[n]);
         any = any || !cells.isEmpty();
-        for (int i = 0; i < RowCount - SpreadRow; ++i) {
+        for (int i = 0; i < SpreadRowCount; ++i) {
             auto* item = new QTableWidgetItem(cells.isEmpty() ? QStringLiteral("-") : cells[i]);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             Grd_Metrics->setItem(SpreadRow + i, n - 1, item);
         }
     }
-    for (int row = SpreadRow; row < RowCount; ++row)
+    for (int row = SpreadRow; row < ReferenceRow; ++row)
         Grd_Metrics->setRowHidden(row, !any);
 }
 

@@ -2,6 +2,7 @@
 
 #include "PrintDocument.h"
 #include "PrintHost.h"
+#include "graph/ReferenceTraces.h"
 #include "graph/SlotSpreads.h"
 #include "graph/SlotViews.h"
 #include "graph/Tkwgant.h"
@@ -111,6 +112,7 @@ void TPrintJob::PrintGraphEH() {
         DrawBelowHeader([&] {
             graph_.DrawEHView(canvas_, planes[1].Data, planes[2].Data, planes[1].Empty,
                               planes[2].Empty);
+            DrawEHReferences(graph_, canvas_, planes);
         });
     EndDocument();
 }
@@ -164,6 +166,7 @@ void TPrintJob::DrawPrintedPolarGraph() {
             graph_.DrawPolarPattern(canvas_, plan.Data, 1, PaperColour(plan.Color));
         }
     }
+    DrawSlotReferences(graph_, canvas_, host_.PrintSlots(), TMarkedView::Polar);
     DrawSlotMarks(graph_, canvas_, host_.PrintSlots(), TMarkedView::Polar);
 }
 
@@ -181,5 +184,6 @@ void TPrintJob::DrawPrintedCartesianGraph() {
             graph_.DrawCartesianPattern(canvas_, plan.Data, PaperColour(plan.Color));
         }
     }
+    DrawSlotReferences(graph_, canvas_, host_.PrintSlots(), TMarkedView::Cartesian);
     DrawSlotMarks(graph_, canvas_, host_.PrintSlots(), TMarkedView::Cartesian);
 }

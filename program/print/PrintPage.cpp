@@ -4,6 +4,7 @@
 #include "PrintDirectivity.h"
 #include "PrintDocument.h"
 #include "PrintHost.h"
+#include "PrintReference.h"
 #include "PrintTable.h"
 #include "antenna/DateTimeText.h"
 #include "graph/GraphText.h"
@@ -161,7 +162,9 @@ void TPrintJob::PrintDataPage() {
     canvas_.setPen(QPen(Qt::black, 4));
     canvas_.setBrush(Qt::NoBrush);
     canvas_.drawRect(QRect(QPoint(left, l.At(100)), QPoint(right - 1, l.At(y - 5) - 1)));
-    PrintDirectivityTable(canvas_, l, left, right, l.At(y + 12),
-                          DirectivityTable(host_.PrintSlots()));
+    const int below = PrintDirectivityTable(canvas_, l, left, right, l.At(y + 12),
+                                            DirectivityTable(host_.PrintSlots()));
+    PrintReferenceTable(canvas_, l, left, right, below + l.At(12),
+                        ReferenceTable(host_.PrintSlots()));
     PrintPageHeader();
 }

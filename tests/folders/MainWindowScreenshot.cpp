@@ -4,13 +4,18 @@
 // the E/H or 3D view, or every pattern in the Cartesian view, or the
 // full-screen input data with a level and a position shown. With "marks",
 // View > Pattern Marks is on and the horn's E plane selected (as a click on
-// its trace selects it), without the cursors:
+// its trace selects it), without the cursors. With "reference" and a NEC2
+// deck, the Yagi's folder alone is shown, with the deck's cuts computed by
+// nec2c as its references:
 //   main_window_screenshot <output.png> [2d|eh|3d|cartesian|fullscreen] [marks]
+//   main_window_screenshot <output.png> [view] reference <deck.nec>
 // It runs on the offscreen platform with its own program, profile and user
 // folders, so it reads and leaves no settings.
 #include "PictureProgram.h"
 
 #include "PatternModel.h"
+#include "analysis/NecRunner.h"
+#include "analysis/PlaneReference.h"
 #include "antenna/Measurements.h"
 #include "graph/Tkwgant.h"
 #include "main/Main.h"
@@ -86,20 +91,47 @@ void ShowView(TFrm_Main& window, int viewMode) {
     }
 }
 
+// The Yagi's folder alone, its planes beside the deck's cuts; false when
+// nec2c cannot compute the deck (the reason is written).
+bool ShowYagiReference(TFrm_Main& window, const QString& deck) {
+    const NecRun run = RunNecDeck(deck);
+    if (run.failure != NecFailure::None) {
+        std::fprintf(stderr, "%s\n", qPrintable(NecFailureMessage(deck, run)));
+        return false;
+    }
+    for (const int slot : {2, 3})
+        for (TPlan& plan : window.Slots[slot]->Plans)
+            plan.Visible = false;
+    for (const int n : {1, 2}) {
+        TPlaneReference reference;
+        reference.source = TPlaneReference::Source::Nec;
+        reference.deckName = QStringLiteral("yagi.nec");
+        reference.cut = n == 1 ? ReferenceCut::E : ReferenceCut::H;
+        reference.necLevels = n == 1 ? run.cuts.e : run.cuts.h;
+        SetPlaneReference(window.Slots[4]->Plans[n], reference);
+    }
+    window.SelectAntenne(4);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const char* const views[] = {"2d", "eh", "3d", "cartesian", "fullscreen"};
     int viewMode = 1;
     const bool marks = argc == 4 && std::strcmp(argv[3], "marks") == 0;
+    const bool reference = argc == 5 && std::strcmp(argv[3], "reference") == 0;
     if (argc >= 3) {
         const auto named = std::find_if(std::begin(views), std::end(views), [&](const char* v) {
             return std::strcmp(v, argv[2]) == 0;
         });
         viewMode = named == std::end(views) ? 0 : static_cast<int>(named - std::begin(views)) + 1;
     }
-    if (argc < 2 || argc > 4 || viewMode == 0 || (argc == 4 && !marks)) {
-        std::fprintf(stderr, "usage: %s <output.png> [2d|eh|3d|cartesian|fullscreen] [marks]\n",
+    if (argc < 2 || argc > 5 || viewMode == 0 || (argc == 4 && !marks) ||
+        (argc == 5 && !reference)) {
+        std::fprintf(stderr,
+                     "usage: %s <output.png> [2d|eh|3d|cartesian|fullscreen] [marks | reference "
+                     "<deck.nec>]\n",
                      argv[0]);
         return 2;
     }
@@ -111,9 +143,11 @@ int main(int argc, char** argv) {
 
     TFrm_Main window;
     FillFolders(window, home.path());
-    if (viewMode == 1 && !marks)
+    if (viewMode == 1 && !marks && !reference)
         ShowCursors(window);
     window.SelectAntenne(2);
+    if (reference && !ShowYagiReference(window, QString::fromLocal8Bit(argv[4])))
+        return 1;
     ShowView(window, viewMode);
     if (marks) {
         window.Mnu_PatternMarks->trigger();

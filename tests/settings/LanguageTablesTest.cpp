@@ -30,7 +30,7 @@ struct Language {
 };
 
 const Language Translations[] = {
-    {"fr", 1000, {80, 126, 148, 162, 181, 191, 192, 306}},
+    {"fr", 1000, {80, 126, 148, 162, 181, 191, 192, 306, 550}},
     {"es", 2000, {188, 341, 514}},
     {"it", 3000, {1, 148, 180, 188}},
     {"pt", 4000, {148, 514}},
@@ -39,7 +39,7 @@ const Language Translations[] = {
 // Texts that read as in English in every language.
 const std::set<int> Untranslated = {119, 121, 125, 145, 146, 411};
 const std::set<int> AlikeEverywhere = {41,  42,  43,  128, 150, 151, 152,
-                                       153, 154, 159, 178, 179, 347};
+                                       153, 154, 159, 178, 179, 347, 541};
 
 } // namespace
 

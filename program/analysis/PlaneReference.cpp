@@ -1,0 +1,111 @@
+#include "PlaneReference.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString SourceKey = QStringLiteral("source");
+const QString ModelKey = QStringLiteral("model");
+const QString DeckKey = QStringLiteral("deck");
+const QString CutKey = QStringLiteral("cut");
+const QString AlignKey = QStringLiteral("align");
+const QString LevelsKey = QStringLiteral("levels");
+const QString MspValue = QStringLiteral("msp");
+
+// A NEC cut's zero of the field is written -999.99 dB; anything that low
+// is kept as this, far under any floor.
+constexpr float LowestDb = -300.0f;
+
+std::optional<ReferenceCut> CutOf(const QJsonValue& value) {
+    if (value == QLatin1String("E"))
+        return ReferenceCut::E;
+    if (value == QLatin1String("H"))
+        return ReferenceCut::H;
+    return std::nullopt;
+}
+
+bool ReadLevels(const QJsonValue& value, std::array<float, AngleCount>& into) {
+    const QJsonArray array = value.toArray();
+    if (array.size() != AngleCount)
+        return false;
+    for (int i = 0; i < AngleCount; ++i) {
+        const double v = array[i].toDouble(qQNaN());
+        if (!array[i].isDouble() || !std::isfinite(v))
+            return false;
+        into[static_cast<std::size_t>(i)] = std::max(LowestDb, static_cast<float>(v));
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<TPlaneReference> PlaneReferenceOf(const TPlan& plan) {
+    const QJsonValue block = plan.Extras.value(QLatin1String(ReferenceKey));
+    if (!block.isObject())
+        return std::nullopt;
+    const QJsonObject object = block.toObject();
+    TPlaneReference reference;
+    const std::optional<ReferenceCut> cut = CutOf(object.value(CutKey));
+    if (!cut)
+        return std::nullopt;
+    reference.cut = *cut;
+    const QJsonValue align = object.value(AlignKey);
+    if (align.isDouble() && std::isfinite(align.toDouble()))
+        reference.alignAngle = align.toDouble();
+    else if (align != MspValue)
+        return std::nullopt;
+    const QString source = object.value(SourceKey).toString();
+    if (source == ModelKey) {
+        const std::optional<ReferenceModel> model =
+            ParseReferenceModel(object.value(ModelKey).toString());
+        if (!model)
+            return std::nullopt;
+        reference.source = TPlaneReference::Source::Model;
+        reference.model = *model;
+        reference.model.cut = reference.cut;
+        return reference;
+    }
+    if (source == QLatin1String("nec")) {
+        reference.source = TPlaneReference::Source::Nec;
+        reference.deckName = object.value(DeckKey).toString();
+        if (!ReadLevels(object.value(LevelsKey), reference.necLevels))
+            return std::nullopt;
+        return reference;
+    }
+    return std::nullopt;
+}
+
+void SetPlaneReference(TPlan& plan, const TPlaneReference& reference) {
+    QJsonObject object;
+    object.insert(CutKey,
+                  reference.cut == ReferenceCut::E ? QStringLiteral("E") : QStringLiteral("H"));
+    if (reference.alignAngle)
+        object.insert(AlignKey, *reference.alignAngle);
+    else
+        object.insert(AlignKey, MspValue);
+    if (reference.source == TPlaneReference::Source::Model) {
+        object.insert(SourceKey, ModelKey);
+        object.insert(ModelKey, ReferenceModelText(reference.model));
+    } else {
+        object.insert(SourceKey, QStringLiteral("nec"));
+        object.insert(DeckKey, reference.deckName);
+        QJsonArray levels;
+        for (const float level : reference.necLevels)
+            levels.append(static_cast<double>(std::max(LowestDb, level)));
+        object.insert(LevelsKey, levels);
+    }
+    plan.Extras.insert(QLatin1String(ReferenceKey), object);
+}
+
+void ClearPlaneReference(TPlan& plan) {
+    plan.Extras.remove(QLatin1String(ReferenceKey));
+}
+
+QString ReferenceSourceText(const TPlaneReference& reference) {
+    return reference.source == TPlaneReference::Source::Model ? ReferenceModelText(reference.model)
+                                                              : reference.deckName;
+}
