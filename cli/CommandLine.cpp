@@ -13,7 +13,8 @@ struct Words {
 // Options that take a value; any other option stands alone.
 bool TakesValue(const QString& name) {
     return name == QLatin1String("--view") || name == QLatin1String("-o") ||
-           name == QLatin1String("--output") || name == QLatin1String("--size");
+           name == QLatin1String("--output") || name == QLatin1String("--size") ||
+           GainOptionTakesValue(name);
 }
 
 std::optional<Words> Split(const QStringList& arguments, QString& error) {
@@ -158,6 +159,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     } else if (command == QLatin1String("render")) {
         line.command = TCommandLine::Command::Render;
         ParseRender(*words, line);
+    } else if (command == QLatin1String("gain")) {
+        line.command = TCommandLine::Command::Gain;
+        line.gain = ParseGainRequest(words->positional, words->options, line.error);
     } else {
         line.error = QStringLiteral("unknown command \"%1\"").arg(command);
     }
@@ -170,6 +174,9 @@ QString UsageText() {
         "       orbitscan convert IN OUT\n"
         "       orbitscan render FILE --view 2d|eh|3d|cartesian -o OUT.png|OUT.svg|OUT.pdf\n"
         "                        [--size PIXELS] [--marks]\n"
+        "       orbitscan gain --ref REF[:E|H] --ref-gain G[dBi|dBd] AUT[:E|H] [--json]\n"
+        "                      [--u-ref-gain DB] [--u-linearity DB] [--u-repeatability DB]\n"
+        "                      [--u-alignment DB] [--u-mismatch DB]\n"
         "       orbitscan --help | --version\n"
         "\n"
         "  info     the texts, the stored measurements and the pattern metrics of\n"
@@ -181,6 +188,11 @@ QString UsageText() {
         "           the side of the square picture, %1 to %2 pixels (default 380);\n"
         "           --marks draws the pattern marks of View > Pattern Marks (2d and\n"
         "           cartesian)\n"
+        "  gain     the gain of a plane by comparison with a reference plane of known\n"
+        "           gain measured in the same set-up, with its uncertainty at k = 2;\n"
+        "           a plane is E (the default), H or a pattern number 1..8; the\n"
+        "           --u- options set the budget's terms (standard uncertainties in dB,\n"
+        "           linearity per 10 dB of level difference)\n"
         "\n"
         "Files are read as the program opens them: antenna files of every version, text\n"
         "exports, CSV and MSI Planet files. Messages go to standard error; the exit\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GainCommand.h"
 #include "RenderCommand.h"
 
 #include <QString>
@@ -9,11 +10,12 @@
 // written "--name value" or "--name=value", anywhere after the command; "--"
 // ends the options, so that a file whose name starts with "-" can be named.
 struct TCommandLine {
-    enum class Command { Usage, Help, Version, Info, Convert, Render };
+    enum class Command { Usage, Help, Version, Info, Convert, Render, Gain };
     Command command = Command::Usage;
     QStringList files; // info: the files; convert: input and output
     bool json = false;
     TRenderRequest render;
+    TGainRequest gain;
     // Why the arguments make no command; empty when they do.
     QString error;
 };

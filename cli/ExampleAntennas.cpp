@@ -100,12 +100,37 @@ TExampleAntenna Yagi() {
         QStringLiteral("The bench's Yagi model; the E plane times the dipole model's pattern."));
     const Pattern array = Model("yagi");
     const Pattern element = Model("dipole");
+    // At no attenuation the bench puts the model's peak here.
+    const double peak = sim::IsotropicLevelDb + sim::YagiGainDbi;
     Record(
-        yagi.Antenna.Plans[1], [&](double a) { return array(a) + element(a); }, -3.0,
+        yagi.Antenna.Plans[1], [&](double a) { return array(a) + element(a); }, peak,
         RecordedAt(20));
-    Record(yagi.Antenna.Plans[2], array, -3.0, RecordedAt(25));
+    Record(yagi.Antenna.Plans[2], array, peak, RecordedAt(25));
     Finish(yagi.Antenna);
     return yagi;
+}
+
+// The standard gain horn of gain by comparison, recorded on the bench with
+// absolute levels (benchsim --absolute): its stated gain puts its peak above
+// the detector's full scale, so it was recorded at an attenuation that brings
+// the peak 2 dB under it. The Yagi example's peak, at no attenuation, sits
+// where the bench puts the Yagi model's stated gain, so that the two compare.
+TExampleAntenna ReferenceHorn() {
+    TExampleAntenna horn = Antenna(
+        QStringLiteral("reference-horn.ant"), FirstFolderSlot, QStringLiteral("Standard gain horn"),
+        QStringLiteral("Reference of gain by comparison: 15.0 dBi,\r\n"
+                       "a Gaussian beam of 34 degrees half-power width."),
+        QStringLiteral("The bench's reference horn model at the bench's fixed range, "
+                       "recorded at 7 dB of attenuation."));
+    constexpr float attenuation = 7.0f;
+    const Pattern model = Model("reference-horn");
+    const double peak = sim::IsotropicLevelDb + sim::ReferenceHornGainDbi - attenuation;
+    Record(horn.Antenna.Plans[1], model, peak, RecordedAt(40));
+    Record(horn.Antenna.Plans[2], model, peak, RecordedAt(45));
+    horn.Antenna.Plans[1].Attenuation = attenuation;
+    horn.Antenna.Plans[2].Attenuation = attenuation;
+    Finish(horn.Antenna);
+    return horn;
 }
 
 // Eight beams of an array steered from -70 to +70 degrees: each the Yagi
@@ -137,5 +162,6 @@ std::vector<TExampleAntenna> ExampleAntennas() {
     examples.push_back(Dipole());
     examples.push_back(Yagi());
     examples.push_back(PhasedArray());
+    examples.push_back(ReferenceHorn());
     return examples;
 }
