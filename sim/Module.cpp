@@ -29,9 +29,17 @@ void Module::reply(std::initializer_list<std::uint8_t> bytes) {
 void Module::replyReading() {
     const double now = clock();
     const auto angle = static_cast<std::uint16_t>(turntable.reportedAngle(now));
-    const std::uint16_t raw = sensor.rawWord(pattern->levelDb(turntable.angleAt(now)));
+    const std::uint16_t raw = sensor.rawWord(receivedLevelDb(turntable.angleAt(now)));
     reply({static_cast<std::uint8_t>(angle >> 8), static_cast<std::uint8_t>(angle),
            static_cast<std::uint8_t>(raw >> 8), static_cast<std::uint8_t>(raw), 0});
+}
+
+double Module::receivedLevelDb(double degrees) const {
+    const double relative = pattern->levelDb(degrees);
+    if (!absolutePeakDb) {
+        return relative;
+    }
+    return *absolutePeakDb + relative - sensor.attenuatorSetting() / 2.0;
 }
 
 void Module::reset() {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,13 @@ public:
     std::uint8_t takeReply();
     // Waiting for the first byte of a command (where a sync byte may come).
     bool idle() const { return expect == Expect::Command; }
+
+    // Absolute levels: the antenna receives its peak at peakDb (relative to the
+    // detector's full scale, with the attenuator at 0 dB) and the attenuator
+    // takes its setting off, as a bench at a fixed range with a transmitter of
+    // fixed power would. Without it (the default) the pattern's peak reaches
+    // the detector at 0 dB whatever the attenuator's setting.
+    void receivePeakAt(double peakDb) { absolutePeakDb = peakDb; }
 
     Positioner& positioner() { return turntable; }
     Detector& detector() { return sensor; }
@@ -64,7 +72,10 @@ private:
     void replyReading();
     void reset();
 
+    double receivedLevelDb(double degrees) const;
+
     std::unique_ptr<PatternModel> pattern;
+    std::optional<double> absolutePeakDb;
     Detector sensor;
     Positioner turntable;
     Clock clock;
