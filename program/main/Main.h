@@ -42,6 +42,7 @@ class THelpWindow;
 class TFrm_SetMax;
 class TFrm_About;
 class TFrm_Metrics;
+class TFrm_Gain;
 class TPrinting;
 
 // Window class by which a second start finds the running program.
@@ -97,6 +98,7 @@ public:
     QMenu* Mnu_Options;
     QAction *Mnu_SetMax, *Mnu_Set3dB, *Mnu_Preferences, *Mnu_CommPort, *mnu_ChooseColor;
     QAction* Mnu_Metrics;
+    QAction* Mnu_Gain;
     QAction* Mnu_PatternMarks;
     QMenu* Mnu_Help;
     QAction *Mnu_Contents, *Mnu_Search, *Mnu_About;
@@ -391,6 +393,10 @@ public:
     // window that stays open beside the main one.
     void Mnu_MetricsClick();
     TFrm_Metrics* Frm_Metrics = nullptr;
+    // Gain by Comparison: a reference folder's plane of known gain against a
+    // plane under test, with the uncertainty; a modal dialog made on first use.
+    void Mnu_GainClick();
+    TFrm_Gain* Frm_Gain = nullptr;
     // View > Pattern Marks: the graph marks the figures of the planes over the
     // 2D and Cartesian views; the choice is kept in the profile file.
     void Mnu_PatternMarksClick();

@@ -43,6 +43,7 @@ void TFrm_Main::RefreshMenuCaptions(int offset) {
     for (const auto& i : items)
         i.item->setText(TextAt(offset, i.text));
     Mnu_PatternMarks->setText(TextAt(offset, 500));
+    Mnu_Gain->setText(TextAt(offset, 600));
 }
 
 void TFrm_Main::RefreshHints() {

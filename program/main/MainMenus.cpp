@@ -104,6 +104,7 @@ void TFrm_Main::CreateMenus() {
     Mnu_SetMax = AddItem(Mnu_Options, "Mnu_SetMax");
     Mnu_Set3dB = AddItem(Mnu_Options, "Mnu_Set3dB");
     Mnu_Metrics = AddItem(Mnu_Options, "Mnu_Metrics");
+    Mnu_Gain = AddItem(Mnu_Options, "Mnu_Gain");
     Mnu_Options->addSeparator();
     Mnu_Preferences = AddItem(Mnu_Options, "Mnu_Preferences");
     Mnu_CommPort = AddItem(Mnu_Options, "Mnu_CommPort");
@@ -136,5 +137,6 @@ void TFrm_Main::CreateMenus() {
     connect(Mnu_SetMax2, &QAction::triggered, this, &TFrm_Main::Mnu_SetMaxClick);
     connect(Mnu_About, &QAction::triggered, this, &TFrm_Main::Mnu_AboutClick);
     connect(Mnu_Metrics, &QAction::triggered, this, &TFrm_Main::Mnu_MetricsClick);
+    connect(Mnu_Gain, &QAction::triggered, this, &TFrm_Main::Mnu_GainClick);
     connect(Mnu_PatternMarks, &QAction::triggered, this, &TFrm_Main::Mnu_PatternMarksClick);
 }

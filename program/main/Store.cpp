@@ -2,6 +2,7 @@
 
 #include "Inf.h"
 #include "Main.h"
+#include "analysis/PlaneGain.h"
 #include "antenna/Antenna.h"
 #include "platform/MessageBox.h"
 #include "platform/ShowEvents.h"
@@ -175,6 +176,8 @@ void TFrm_Store::StoreInto(int slot, int plane) {
     to.HalfPower1 = from.HalfPower1;
     to.HalfPower2 = from.HalfPower2;
     to.Attenuation = from.Attenuation;
+    // A gain measured by comparison belonged to the levels just replaced.
+    ClearPlaneGain(to);
     from.Empty = true;
     acquisition->Empty = true;
     if (wasEmpty)

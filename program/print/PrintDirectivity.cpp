@@ -35,10 +35,10 @@ DirectivityTable(const OneBasedArray<TAntenna*, SlotCount>& antennas) {
     return rows;
 }
 
-void PrintDirectivityTable(QPainter& canvas, const TPageLayout& l, int left, int right, int y,
-                           const std::vector<TPrintedDirectivityRow>& rows) {
+int PrintDirectivityTable(QPainter& canvas, const TPageLayout& l, int left, int right, int y,
+                          const std::vector<TPrintedDirectivityRow>& rows) {
     if (rows.empty())
-        return;
+        return y;
     // The names of the estimates are the authors', the same in every language.
     const QString headings[PrintedEstimateCount] = {
         QStringLiteral("Kraus"), QStringLiteral("Tai-Pereira"), QStringLiteral("McDonald"),
@@ -65,4 +65,5 @@ void PrintDirectivityTable(QPainter& canvas, const TPageLayout& l, int left, int
             centred(i, row.Values[i], y);
         y += line;
     }
+    return y;
 }

@@ -3,6 +3,7 @@
 #include "Print.h"
 #include "PrintDirectivity.h"
 #include "PrintDocument.h"
+#include "PrintGain.h"
 #include "PrintHost.h"
 #include "PrintTable.h"
 #include "antenna/DateTimeText.h"
@@ -161,7 +162,8 @@ void TPrintJob::PrintDataPage() {
     canvas_.setPen(QPen(Qt::black, 4));
     canvas_.setBrush(Qt::NoBrush);
     canvas_.drawRect(QRect(QPoint(left, l.At(100)), QPoint(right - 1, l.At(y - 5) - 1)));
-    PrintDirectivityTable(canvas_, l, left, right, l.At(y + 12),
-                          DirectivityTable(host_.PrintSlots()));
+    const int below = PrintDirectivityTable(canvas_, l, left, right, l.At(y + 12),
+                                            DirectivityTable(host_.PrintSlots()));
+    PrintGainTable(canvas_, l, left, right, below + l.At(12), GainTable(host_.PrintSlots()));
     PrintPageHeader();
 }
