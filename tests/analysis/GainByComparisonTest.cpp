@@ -3,7 +3,10 @@
 #include "analysis/GainEfficiency.h"
 #include "analysis/GainMeasurement.h"
 #include "analysis/PlaneGain.h"
+#include "antenna/AntennaFile.h"
 #include "antenna/PlaneSpread.h"
+
+#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -234,6 +237,22 @@ TEST(PlaneGain, TravelsInThePlanesExtrasAndRefusesAMalformedBlock) {
     EXPECT_DOUBLE_EQ(back->Terms.linearityDb, m.budget.terms.linearityDb);
     EXPECT_EQ(back->Reference, QStringLiteral("horn.ant, E"));
     EXPECT_DOUBLE_EQ(back->ReferenceLevelDb, 8.0);
+
+    // The block travels with the antenna file.
+    TAntenna antenna;
+    antenna.Reset(nullptr, QStringLiteral("yagi.ant"), 2);
+    antenna.Plans[1] = underTest;
+    QBuffer file;
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(WriteAntennaStream(antenna, file));
+    file.seek(0);
+    TAntenna reopened;
+    reopened.Reset(nullptr, QStringLiteral("yagi.ant"), 2);
+    ASSERT_EQ(ReadAntennaStream(reopened, file), FileOk);
+    const std::optional<TPlaneGain> saved = PlaneGainOf(reopened.Plans[1]);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->GainDbi, record->GainDbi);
+    EXPECT_EQ(saved->Reference, record->Reference);
 
     TPlan malformed = underTest;
     QJsonObject block = malformed.Extras.value(QLatin1String(PlaneGainKey)).toObject();
