@@ -67,8 +67,11 @@ TExampleAntenna Horn() {
                                "side and back lobes near -25 dB."),
                 QStringLiteral("The bench's horn model, the same in both planes."));
     const Pattern model = Model("horn");
-    Record(horn.Antenna.Plans[1], model, -2.0, RecordedAt(0));
-    Record(horn.Antenna.Plans[2], model, -2.0, RecordedAt(5));
+    // Where the bench with absolute levels puts the horn's peak (-2 dB), so
+    // that it compares with the reference horn.
+    const double peak = sim::IsotropicLevelDb + sim::HornGainDbi;
+    Record(horn.Antenna.Plans[1], model, peak, RecordedAt(0));
+    Record(horn.Antenna.Plans[2], model, peak, RecordedAt(5));
     Finish(horn.Antenna);
     return horn;
 }
@@ -100,21 +103,18 @@ TExampleAntenna Yagi() {
         QStringLiteral("The bench's Yagi model; the E plane times the dipole model's pattern."));
     const Pattern array = Model("yagi");
     const Pattern element = Model("dipole");
-    // At no attenuation the bench puts the model's peak here.
-    const double peak = sim::IsotropicLevelDb + sim::YagiGainDbi;
     Record(
-        yagi.Antenna.Plans[1], [&](double a) { return array(a) + element(a); }, peak,
+        yagi.Antenna.Plans[1], [&](double a) { return array(a) + element(a); }, -3.0,
         RecordedAt(20));
-    Record(yagi.Antenna.Plans[2], array, peak, RecordedAt(25));
+    Record(yagi.Antenna.Plans[2], array, -3.0, RecordedAt(25));
     Finish(yagi.Antenna);
     return yagi;
 }
 
 // The standard gain horn of gain by comparison, recorded on the bench with
-// absolute levels (benchsim --absolute): its stated gain puts its peak above
-// the detector's full scale, so it was recorded at an attenuation that brings
-// the peak 2 dB under it. The Yagi example's peak, at no attenuation, sits
-// where the bench puts the Yagi model's stated gain, so that the two compare.
+// absolute levels (benchsim --absolute) at 7 dB of attenuation, which the
+// calibrated levels do not show. The horn example's peak sits where the bench
+// puts the horn model's stated gain (16 dBi), so that the two compare.
 TExampleAntenna ReferenceHorn() {
     TExampleAntenna horn = Antenna(
         QStringLiteral("reference-horn.ant"), FirstFolderSlot, QStringLiteral("Standard gain horn"),
@@ -124,7 +124,7 @@ TExampleAntenna ReferenceHorn() {
                        "recorded at 7 dB of attenuation."));
     constexpr float attenuation = 7.0f;
     const Pattern model = Model("reference-horn");
-    const double peak = sim::IsotropicLevelDb + sim::ReferenceHornGainDbi - attenuation;
+    const double peak = sim::IsotropicLevelDb + sim::ReferenceHornGainDbi;
     Record(horn.Antenna.Plans[1], model, peak, RecordedAt(40));
     Record(horn.Antenna.Plans[2], model, peak, RecordedAt(45));
     horn.Antenna.Plans[1].Attenuation = attenuation;

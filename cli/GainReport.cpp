@@ -79,15 +79,14 @@ QString GainText(const TGainReport& report) {
     QString out = QStringLiteral("Gain by comparison\n");
     out +=
         Line(QStringLiteral("Reference"),
-             QStringLiteral("%1, %2: %3 dBi, level %4 dB (MSL %5 + attenuation %6)")
+             QStringLiteral("%1, %2: %3 dBi, level %4 dB (recorded at attenuation %5)")
                  .arg(report.reference.file, report.reference.plane, Decibels(r.referenceGainDbi),
-                      Decibels(r.referenceLevelDb), Decibels(report.reference.plan->MSL),
-                      Decibels(report.reference.plan->Attenuation)));
-    out += Line(QStringLiteral("Under test"),
-                QStringLiteral("%1, %2: level %3 dB (MSL %4 + attenuation %5)")
-                    .arg(report.underTest.file, report.underTest.plane,
-                         Decibels(r.underTestLevelDb), Decibels(report.underTest.plan->MSL),
-                         Decibels(report.underTest.plan->Attenuation)));
+                      Decibels(r.referenceLevelDb), Decibels(report.reference.plan->Attenuation)));
+    out +=
+        Line(QStringLiteral("Under test"),
+             QStringLiteral("%1, %2: level %3 dB (recorded at attenuation %4)")
+                 .arg(report.underTest.file, report.underTest.plane, Decibels(r.underTestLevelDb),
+                      Decibels(report.underTest.plan->Attenuation)));
     out += Line(QStringLiteral("Gain (dBi)"), PatternFigureText(r.gain, Decibels));
     const QString bound = GainBoundText(r);
     if (!bound.isEmpty())

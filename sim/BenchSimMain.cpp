@@ -40,7 +40,7 @@ const char Usage[] =
     "  --noise DB                           detector noise, standard deviation (default 0)\n"
     "  --seed N                             noise seed (default 1)\n"
     "  --absolute                           levels as received at the bench's fixed range: a\n"
-    "                                       built-in model's stated gain, less the attenuator\n"
+    "                                       built-in model's peak at -18 dB plus its gain\n"
     "  --pace                               move bytes at the pace of 19200 baud\n"
     "  --calibration FILE                   detector calibration (default: the shipped one)\n"
     "  --write-calibration FILE             write the shipped calibration and exit\n";

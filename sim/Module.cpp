@@ -39,7 +39,7 @@ double Module::receivedLevelDb(double degrees) const {
     if (!absolutePeakDb) {
         return relative;
     }
-    return *absolutePeakDb + relative - sensor.attenuatorSetting() / 2.0;
+    return *absolutePeakDb + relative;
 }
 
 void Module::reset() {

@@ -34,10 +34,10 @@ public:
     bool idle() const { return expect == Expect::Command; }
 
     // Absolute levels: the antenna receives its peak at peakDb (relative to the
-    // detector's full scale, with the attenuator at 0 dB) and the attenuator
-    // takes its setting off, as a bench at a fixed range with a transmitter of
-    // fixed power would. Without it (the default) the pattern's peak reaches
-    // the detector at 0 dB whatever the attenuator's setting.
+    // detector's full scale), as a bench at a fixed range with a transmitter of
+    // fixed power would. Without it (the default) the pattern's peak is at
+    // 0 dB. Either way the detector sees the level less the attenuator's
+    // setting, which the library's calibration adds back.
     void receivePeakAt(double peakDb) { absolutePeakDb = peakDb; }
 
     Positioner& positioner() { return turntable; }

@@ -40,9 +40,11 @@ constexpr double YagiGainDbi = 7.0;
 std::optional<double> builtInGainDbi(const std::string& name);
 
 // The bench's fixed range: the level, relative to the detector's full scale,
-// at which an isotropic antenna would receive the bench's source with the
-// attenuator at 0 dB. An antenna of gain G (dBi) receives its peak at
-// IsotropicLevelDb + G, less the attenuator's setting.
-constexpr double IsotropicLevelDb = -10.0;
+// at which an isotropic antenna receives the bench's source. An antenna of
+// gain G (dBi) receives its peak at IsotropicLevelDb + G. The attenuator
+// lowers what reaches the detector and the calibration adds it back, so the
+// level read does not depend on it; the calibrated levels stop at full scale,
+// so the source is weak enough for the 16 dBi horn to read under it.
+constexpr double IsotropicLevelDb = -18.0;
 
 } // namespace sim

@@ -80,11 +80,12 @@ GainResult GainByComparison(double referenceGainDbi, const GainPlane& reference,
     if (result.refusal != GainRefusal::None)
         return result;
 
-    result.referenceLevelDb = reference.mslDb + reference.attenuationDb;
-    result.underTestLevelDb = underTest.mslDb + underTest.attenuationDb;
+    result.referenceLevelDb = reference.mslDb;
+    result.underTestLevelDb = underTest.mslDb;
     result.referenceLimit = PeakLimitOf(reference);
     result.underTestLimit = PeakLimitOf(underTest);
-    result.detectorDifferenceDb = std::fabs(underTest.mslDb - reference.mslDb);
+    result.detectorDifferenceDb = std::fabs((underTest.mslDb - underTest.attenuationDb) -
+                                            (reference.mslDb - reference.attenuationDb));
 
     const PatternFigure::Kind fromReference = BoundOf(result.referenceLimit, false);
     const PatternFigure::Kind fromUnderTest = BoundOf(result.underTestLimit, true);

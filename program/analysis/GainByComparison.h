@@ -5,12 +5,12 @@
 
 // Gain by comparison (substitution): a reference antenna of known gain and the
 // antenna under test are measured in the same set-up (distance, frequency,
-// transmitter, detector). The level a plane's peak would read with no
-// attenuation is its MSL plus the attenuation in force when it was recorded,
-// so
-//   G(under test) = G(reference) + (MSL + attenuation)(under test)
-//                                - (MSL + attenuation)(reference),
-// all in dB, the gains in dBi.
+// transmitter, detector). The detector calibration adds the attenuator's
+// step back into every level it reads, so a plane's MSL is the level of its
+// peak whatever attenuation was in force when it was recorded, and
+//   G(under test) = G(reference) + MSL(under test) - MSL(reference),
+// all in dB, the gains in dBi. The attenuation only tells what the detector
+// itself saw (MSL less the attenuation), over which its linearity counts.
 
 // A half-wave dipole's gain over the isotropic radiator: dBd + 2.15 = dBi.
 inline constexpr double DipoleGainDbi = 2.15;
@@ -55,12 +55,12 @@ struct GainResult {
     // dBi; Exact, AtLeast or AtMost when a peak sits at a limit; None when refused.
     PatternFigure gain;
     double referenceGainDbi = 0.0;
-    double referenceLevelDb = 0.0; // MSL + attenuation of the reference
-    double underTestLevelDb = 0.0; // MSL + attenuation of the antenna under test
+    double referenceLevelDb = 0.0; // the reference's peak level, its MSL
+    double underTestLevelDb = 0.0; // the same of the antenna under test
     PeakLimit referenceLimit = PeakLimit::Within;
     PeakLimit underTestLimit = PeakLimit::Within;
     // The level difference the detector itself saw between the two peaks
-    // (|MSL under test - MSL reference|), over which its linearity counts.
+    // (each MSL less its attenuation), over which its linearity counts.
     double detectorDifferenceDb = 0.0;
 };
 

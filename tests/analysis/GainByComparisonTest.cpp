@@ -39,11 +39,11 @@ TEST(GainByComparison, FollowsTheSubstitutionFormulaRefusesAndBounds) {
     const GainCase cases[] = {
         {"same set-up, same attenuation", 15.0, Peak(-5, 10), Peak(-8, 10), GainRefusal::None,
          Kind::Exact, 12.0},
-        {"attenuation counts as level", 15.0, Peak(-5, 12), Peak(-4, 3), GainRefusal::None,
-         Kind::Exact, 7.0},
+        {"the attenuation is already in the levels", 15.0, Peak(-5, 12), Peak(-4, 3),
+         GainRefusal::None, Kind::Exact, 16.0},
         {"negative gain", 2.15, Peak(-3, 0), Peak(-20, 0), GainRefusal::None, Kind::Exact, -14.85},
         {"under test at the floor: at most", 15.0, Peak(-5, 10), Peak(-30, 0), GainRefusal::None,
-         Kind::AtMost, -20.0},
+         Kind::AtMost, -10.0},
         {"under test at full scale: at least", 15.0, Peak(-5, 0), Peak(0, 0), GainRefusal::None,
          Kind::AtLeast, 20.0},
         {"reference at the floor: at least", 15.0, Peak(-30, 0), Peak(-5, 0), GainRefusal::None,
@@ -236,7 +236,7 @@ TEST(PlaneGain, TravelsInThePlanesExtrasAndRefusesAMalformedBlock) {
     EXPECT_DOUBLE_EQ(back->ExpandedDb, m.budget.expandedDb);
     EXPECT_DOUBLE_EQ(back->Terms.linearityDb, m.budget.terms.linearityDb);
     EXPECT_EQ(back->Reference, QStringLiteral("horn.ant, E"));
-    EXPECT_DOUBLE_EQ(back->ReferenceLevelDb, 8.0);
+    EXPECT_DOUBLE_EQ(back->ReferenceLevelDb, -4.0);
 
     // The block travels with the antenna file.
     TAntenna antenna;

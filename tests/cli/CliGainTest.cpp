@@ -14,7 +14,7 @@
 namespace {
 
 const QString ReferenceHorn = ExamplePath(QStringLiteral("reference-horn.ant"));
-const QString Yagi = ExamplePath(QStringLiteral("yagi.ant"));
+const QString Horn = ExamplePath(QStringLiteral("horn.ant"));
 
 QStringList GainArguments(const QString& reference, const QString& gain, const QString& underTest,
                           const QStringList& more = {}) {
@@ -55,43 +55,45 @@ QString OnePlaneAntenna(const QTemporaryDir& folder, const QString& name, float 
 
 } // namespace
 
-// The reference horn of examples/ (15 dBi, peak -2 dB at 7 dB of attenuation)
-// against the Yagi (peak -3 dB at none): 15 + (-3 + 0) - (-2 + 7) = 7 dBi, the
-// Yagi model's gain. The same stated in dBd gives the same.
-TEST(CliGain, GivesTheYagiExamplesGainAgainstTheReferenceHorn) {
+// The reference horn of examples/ (15 dBi, peak -3 dB, recorded at 7 dB of
+// attenuation that the calibrated levels already count) against the horn
+// (peak -2 dB at none): 15 + (-2) - (-3) = 16 dBi, the horn model's gain. The
+// same stated in dBd gives the same.
+TEST(CliGain, GivesTheHornExamplesGainAgainstTheReferenceHorn) {
     const CliRun run =
-        RunOrbitscan(GainArguments(ReferenceHorn + QStringLiteral(":E"), "15dBi", Yagi));
+        RunOrbitscan(GainArguments(ReferenceHorn + QStringLiteral(":E"), "15dBi", Horn));
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString text = QString::fromUtf8(run.out);
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\n  Gain \\(dBi\\) +7\\.00\n"))))
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\n  Gain \\(dBi\\) +16\\.00\n"))))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Uncertainty, k = 2 (dB)"))) << text.toStdString();
 
-    const CliRun dipole = RunOrbitscan(GainArguments(ReferenceHorn, "12.85 dBd", Yagi + ":E"));
+    const CliRun dipole = RunOrbitscan(GainArguments(ReferenceHorn, "12.85 dBd", Horn + ":E"));
     EXPECT_EQ(dipole.out, run.out) << "12.85 dBd is 15 dBi";
 }
 
 TEST(CliGain, JsonHoldsTheGainTheBudgetAndTheEfficiencies) {
     const CliRun run = RunOrbitscan(
-        GainArguments(ReferenceHorn, "15", Yagi + ":H",
+        GainArguments(ReferenceHorn, "15", Horn + ":H",
                       {QStringLiteral("--json"), QStringLiteral("--u-alignment=0.3")}));
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject json = Document(run);
     EXPECT_EQ(json.value(u"version").toInt(), 1);
     const QJsonObject gain = json.value(u"gain_dbi").toObject();
-    EXPECT_NEAR(gain.value(u"value").toDouble(), 7.0, 1e-3);
+    EXPECT_NEAR(gain.value(u"value").toDouble(), 16.0, 1e-3);
     EXPECT_EQ(gain.value(u"bound").toString(), QStringLiteral("exact"));
     EXPECT_TRUE(json.value(u"gain_reason").isNull());
     EXPECT_EQ(json.value(u"under_test").toObject().value(u"plane").toString(), QStringLiteral("H"));
-    EXPECT_NEAR(json.value(u"reference").toObject().value(u"level_db").toDouble(), 5.0, 1e-6);
+    EXPECT_NEAR(json.value(u"reference").toObject().value(u"level_db").toDouble(), -3.0, 1e-6);
 
     const QJsonObject u = json.value(u"uncertainty").toObject();
     const QJsonObject terms = u.value(u"terms").toObject();
-    // The detector read the two peaks 1 dB apart: 0.1 dB per 10 dB gives 0.01.
-    EXPECT_NEAR(terms.value(u"linearity_db").toDouble(), 0.01, 1e-6);
+    // The detector itself read the peaks at -10 and -2 dB, 8 dB apart: 0.1 dB
+    // per 10 dB gives 0.08.
+    EXPECT_NEAR(terms.value(u"linearity_db").toDouble(), 0.08, 1e-6);
     EXPECT_NEAR(terms.value(u"alignment_db").toDouble(), 0.3, 1e-12);
     EXPECT_NEAR(terms.value(u"repeatability_db").toDouble(), std::hypot(0.1, 0.1), 1e-12);
-    const double rss = std::sqrt(0.25 * 0.25 + 0.01 * 0.01 + 0.02 + 0.3 * 0.3 + 0.1 * 0.1);
+    const double rss = std::sqrt(0.25 * 0.25 + 0.08 * 0.08 + 0.02 + 0.3 * 0.3 + 0.1 * 0.1);
     EXPECT_NEAR(u.value(u"expanded_db").toDouble(), 2 * rss, 1e-6);
     EXPECT_EQ(u.value(u"coverage_factor").toDouble(), 2.0);
 
@@ -101,7 +103,7 @@ TEST(CliGain, JsonHoldsTheGainTheBudgetAndTheEfficiencies) {
     EXPECT_EQ(integral.value(u"directivity").toString(), QStringLiteral("integral"));
     const double d = integral.value(u"directivity_dbi").toObject().value(u"value").toDouble();
     const double percent = integral.value(u"percent").toObject().value(u"value").toDouble();
-    EXPECT_NEAR(percent, 100 * std::pow(10.0, (7.0 - d) / 10), 0.01);
+    EXPECT_NEAR(percent, 100 * std::pow(10.0, (16.0 - d) / 10), 0.01);
     EXPECT_EQ(integral.value(u"above_100").toBool(), percent > 100);
 }
 
@@ -115,7 +117,7 @@ TEST(CliGain, RefusesAnEmptyPlaneAndBoundsAPeakAtFullScale) {
     const QJsonObject refused = Document(empty);
     EXPECT_TRUE(refused.value(u"gain_dbi").isNull());
     EXPECT_EQ(refused.value(u"gain_reason").toString(), QStringLiteral("empty_plane_under_test"));
-    const CliRun emptyText = RunOrbitscan(GainArguments(partial + ":H", "15", Yagi));
+    const CliRun emptyText = RunOrbitscan(GainArguments(partial + ":H", "15", Horn));
     EXPECT_EQ(emptyText.exitCode, 1);
     EXPECT_TRUE(emptyText.out.isEmpty());
     EXPECT_TRUE(emptyText.err.contains(QStringLiteral("reference plane holds no pattern")))
@@ -125,18 +127,18 @@ TEST(CliGain, RefusesAnEmptyPlaneAndBoundsAPeakAtFullScale) {
     const CliRun bound = RunOrbitscan(GainArguments(ReferenceHorn, "15", saturated));
     ASSERT_EQ(bound.exitCode, 0) << bound.err.toStdString();
     const QString text = QString::fromUtf8(bound.out);
-    EXPECT_TRUE(text.contains(QStringLiteral("> 14.00"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("> 18.00"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("at least"))) << text.toStdString();
 }
 
 TEST(CliGain, BadArgumentsMakeNoCommand) {
     const QStringList bad[] = {
-        GainArguments(ReferenceHorn, "fifteen", Yagi),
-        GainArguments(ReferenceHorn, "15 dBx", Yagi),
-        {QStringLiteral("gain"), QStringLiteral("--ref-gain"), QStringLiteral("15"), Yagi},
-        {QStringLiteral("gain"), QStringLiteral("--ref"), ReferenceHorn, Yagi},
-        GainArguments(ReferenceHorn, "15", Yagi, {QStringLiteral("--u-mismatch"), "-1"}),
-        GainArguments(ReferenceHorn, "15", Yagi, {Yagi}),
+        GainArguments(ReferenceHorn, "fifteen", Horn),
+        GainArguments(ReferenceHorn, "15 dBx", Horn),
+        {QStringLiteral("gain"), QStringLiteral("--ref-gain"), QStringLiteral("15"), Horn},
+        {QStringLiteral("gain"), QStringLiteral("--ref"), ReferenceHorn, Horn},
+        GainArguments(ReferenceHorn, "15", Horn, {QStringLiteral("--u-mismatch"), "-1"}),
+        GainArguments(ReferenceHorn, "15", Horn, {Horn}),
     };
     for (const QStringList& arguments : bad) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());
@@ -145,7 +147,7 @@ TEST(CliGain, BadArgumentsMakeNoCommand) {
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("orbitscan: gain: ")))
             << run.err.toStdString();
     }
-    const CliRun noPlane = RunOrbitscan(GainArguments(ReferenceHorn, "15", Yagi + ":3"));
+    const CliRun noPlane = RunOrbitscan(GainArguments(ReferenceHorn, "15", Horn + ":3"));
     EXPECT_EQ(noPlane.exitCode, 1);
     EXPECT_TRUE(noPlane.err.contains(QStringLiteral("no plane 3"))) << noPlane.err.toStdString();
 }

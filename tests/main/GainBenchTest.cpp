@@ -32,10 +32,11 @@ std::pair<int, int> Record(TFrm_Main& w, const char* model, QToolButton* attenua
 
 } // namespace
 
-// The exercise on the simulated bench: the reference horn, whose peak would
-// be above full scale, recorded at 7 dB of attenuation; then the Yagi at none.
-// Their comparison gives the Yagi model's gain within the expanded
-// uncertainty. Recording the plane again drops the gain kept with it.
+// The exercise on the simulated bench: the reference horn recorded at 7 dB of
+// attenuation, then the Yagi at none. The calibrated levels already count the
+// attenuation, so the horn reads at its level whatever the attenuator, and the
+// comparison gives the Yagi model's gain within the expanded uncertainty.
+// Recording the plane again drops the gain kept with it.
 TEST_F(MainWindowFixture, TheReferenceHornThenTheYagiGiveTheYagisGainWithinTheBudget) {
     SetProgramFolder(qEnvironmentVariable("ORBITSCAN_BIN_DIR"));
     TFrm_Main& w = Window();
@@ -48,8 +49,8 @@ TEST_F(MainWindowFixture, TheReferenceHornThenTheYagiGiveTheYagisGainWithinTheBu
     TPlan& yagi = w.Slots[autSlot]->Plans[autPlane];
     EXPECT_EQ(reference.Attenuation, 7.0f);
     EXPECT_EQ(yagi.Attenuation, 0.0f);
-    EXPECT_GT(reference.MSL, -2.5f) << "the peak near 2 dB under full scale";
-    EXPECT_LT(reference.MSL, 0.0f);
+    EXPECT_NEAR(reference.MSL, -3.0f, 0.5f) << "the horn's 15 dBi at the bench's -18 dB";
+    EXPECT_NEAR(yagi.MSL, -11.0f, 0.5f);
     const GainMeasurement m = MeasureGain(ReferenceHornGainDbi, reference, yagi, {});
     ASSERT_EQ(m.result.refusal, GainRefusal::None);
     EXPECT_EQ(m.result.gain.kind, PatternFigure::Kind::Exact);

@@ -43,22 +43,22 @@ QString Number(const QString& text, const QString& label) {
 } // namespace
 
 // The reference horn of examples/ in folder 1 (12.85 dBd, that is 15 dBi)
-// against the Yagi in folder 2: the dialog gives 7.00 dBi, keeps it with the
-// Yagi's E plane, and the table page prints the gain, its uncertainty and its
+// against the horn in folder 2: the dialog gives 16.00 dBi, keeps it with the
+// horn's E plane, and the table page prints the gain, its uncertainty and its
 // terms as orbitscan gain gives them for the same files. An empty plane is
 // refused with its reason and nothing can be kept.
 TEST_F(PrintFixture, TheGainKeptFromTheDialogPrintsAsOrbitscanGainGivesIt) {
     QLocale::setDefault(QLocale::c());
     TFrm_Main& w = Window();
     OpenAntennaFile(Example("reference-horn.ant"), 2);
-    OpenAntennaFile(Example("yagi.ant"), 3);
+    OpenAntennaFile(Example("horn.ant"), 3);
     WithDialog<TFrm_Gain>(w.Mnu_Gain, [](TFrm_Gain& d) {
         EXPECT_EQ(d.Cmb_RefFolder->currentData().toInt(), 2);
         EXPECT_EQ(d.Cmb_AutFolder->currentData().toInt(), 3);
         EXPECT_EQ(d.Cmb_AutPlane->currentText(), QStringLiteral("E"));
         d.Txt_RefGain->setText(QStringLiteral("12.85"));
         d.Cmb_RefUnit->setCurrentIndex(1);
-        EXPECT_TRUE(d.Memo_Result->toPlainText().startsWith(QStringLiteral("Gain (dBi): 7.00\n")))
+        EXPECT_TRUE(d.Memo_Result->toPlainText().startsWith(QStringLiteral("Gain (dBi): 16.00\n")))
             << d.Memo_Result->toPlainText().toStdString();
         ASSERT_TRUE(d.Btn_Keep->isEnabled());
         d.Btn_Keep->click();
@@ -76,10 +76,10 @@ TEST_F(PrintFixture, TheGainKeptFromTheDialogPrintsAsOrbitscanGainGivesIt) {
 
     const QString cli = OrbitscanGain({QStringLiteral("--ref"), Example("reference-horn.ant"),
                                        QStringLiteral("--ref-gain"), QStringLiteral("15"),
-                                       Example("yagi.ant") + QStringLiteral(":E")});
+                                       Example("horn.ant") + QStringLiteral(":E")});
     w.ViewMode = 1;
     const QString page = PdfPageText(PrintToPdf(QStringLiteral("gain.pdf")), 2);
-    EXPECT_TRUE(page.contains(QStringLiteral("yagi.ant, E"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("horn.ant, E"))) << page.toStdString();
     const struct {
         const char* cli;
         const char* printed;

@@ -196,9 +196,8 @@ double ReadLevel(sim::Module& module, const daq::Calibration& calibration, int s
 
 // By default the model's peak reads 0 dB whatever the attenuator; with
 // absolute levels it reads at the bench's isotropic level plus the model's
-// stated gain, less the attenuation, so that MSL + attenuation compares
-// antennas.
-TEST(Module, AbsoluteLevelsBringTheStatedGainAndTakeTheAttenuatorOff) {
+// stated gain, whatever the attenuator too, so that MSL compares antennas.
+TEST(Module, AbsoluteLevelsBringTheStatedGainWhateverTheAttenuator) {
     const auto calibration = sim::shippedCalibration();
     for (const char* name : {"reference-horn", "horn", "dipole", "yagi"}) {
         SCOPED_TRACE(name);
@@ -210,10 +209,9 @@ TEST(Module, AbsoluteLevelsBringTheStatedGainAndTakeTheAttenuatorOff) {
             EXPECT_NEAR(ReadLevel(module, calibration, step), 0.0, 0.05);
         module.receivePeakAt(sim::IsotropicLevelDb + *sim::builtInGainDbi(name));
         const double peak = sim::IsotropicLevelDb + *sim::builtInGainDbi(name);
+        ASSERT_LT(peak, 0.0) << "under full scale";
         for (const int step : {0, 7})
-            EXPECT_NEAR(ReadLevel(module, calibration, step), std::clamp(peak - step, -30.0, 0.0),
-                        0.05)
-                << step;
+            EXPECT_NEAR(ReadLevel(module, calibration, step), peak, 0.05) << step;
     }
     EXPECT_FALSE(sim::builtInGainDbi("helix").has_value());
 }
