@@ -16,7 +16,8 @@ struct Words {
 bool TakesValue(const QString& name) {
     return name == QLatin1String("--view") || name == QLatin1String("-o") ||
            name == QLatin1String("--output") || name == QLatin1String("--size") ||
-           name == QLatin1String("--model") || name == QLatin1String("--nec");
+           name == QLatin1String("--model") || name == QLatin1String("--nec") ||
+           GainOptionTakesValue(name);
 }
 
 std::optional<Words> Split(const QStringList& arguments, QString& error) {
@@ -191,6 +192,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     } else if (command == QLatin1String("compare")) {
         line.command = TCommandLine::Command::Compare;
         ParseCompare(*words, line);
+    } else if (command == QLatin1String("gain")) {
+        line.command = TCommandLine::Command::Gain;
+        line.gain = ParseGainRequest(words->positional, words->options, line.error);
     } else {
         line.error = QStringLiteral("unknown command \"%1\"").arg(command);
     }
@@ -204,6 +208,9 @@ QString UsageText() {
         "       orbitscan render FILE --view 2d|eh|3d|cartesian -o OUT.png|OUT.svg|OUT.pdf\n"
         "                        [--size PIXELS] [--marks]\n"
         "       orbitscan compare FILE --model MODEL | --nec DECK [--json]\n"
+        "       orbitscan gain --ref REF[:E|H] --ref-gain G[dBi|dBd] AUT[:E|H] [--json]\n"
+        "                      [--u-ref-gain DB] [--u-linearity DB] [--u-repeatability DB]\n"
+        "                      [--u-alignment DB] [--u-mismatch DB]\n"
         "       orbitscan --help | --version\n"
         "\n"
         "  info     the texts, the stored measurements and the pattern metrics of\n"
@@ -221,6 +228,11 @@ QString UsageText() {
         "           horn:a=A,b=B; lengths in wavelengths, phase in degrees) or the\n"
         "           cuts nec2c computes from a NEC2 DECK; its figures, and the\n"
         "           difference in dB over the main lobe and the whole circle\n"
+        "  gain     the gain of a plane by comparison with a reference plane of known\n"
+        "           gain measured in the same set-up, with its uncertainty at k = 2;\n"
+        "           a plane is E (the default), H or a pattern number 1..8; the\n"
+        "           --u- options set the budget's terms (standard uncertainties in dB,\n"
+        "           linearity per 10 dB of level difference)\n"
         "\n"
         "Files are read as the program opens them: antenna files of every version, text\n"
         "exports, CSV and MSI Planet files. Messages go to standard error; the exit\n"

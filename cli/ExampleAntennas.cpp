@@ -67,8 +67,11 @@ TExampleAntenna Horn() {
                                "side and back lobes near -25 dB."),
                 QStringLiteral("The bench's horn model, the same in both planes."));
     const Pattern model = Model("horn");
-    Record(horn.Antenna.Plans[1], model, -2.0, RecordedAt(0));
-    Record(horn.Antenna.Plans[2], model, -2.0, RecordedAt(5));
+    // Where the bench with absolute levels puts the horn's peak (-2 dB), so
+    // that it compares with the reference horn.
+    const double peak = sim::IsotropicLevelDb + sim::HornGainDbi;
+    Record(horn.Antenna.Plans[1], model, peak, RecordedAt(0));
+    Record(horn.Antenna.Plans[2], model, peak, RecordedAt(5));
     Finish(horn.Antenna);
     return horn;
 }
@@ -108,6 +111,28 @@ TExampleAntenna Yagi() {
     return yagi;
 }
 
+// The standard gain horn of gain by comparison, recorded on the bench with
+// absolute levels (benchsim --absolute) at 7 dB of attenuation, which the
+// calibrated levels do not show. The horn example's peak sits where the bench
+// puts the horn model's stated gain (16 dBi), so that the two compare.
+TExampleAntenna ReferenceHorn() {
+    TExampleAntenna horn = Antenna(
+        QStringLiteral("reference-horn.ant"), FirstFolderSlot, QStringLiteral("Standard gain horn"),
+        QStringLiteral("Reference of gain by comparison: 15.0 dBi,\r\n"
+                       "a Gaussian beam of 34 degrees half-power width."),
+        QStringLiteral("The bench's reference horn model at the bench's fixed range, "
+                       "recorded at 7 dB of attenuation."));
+    constexpr float attenuation = 7.0f;
+    const Pattern model = Model("reference-horn");
+    const double peak = sim::IsotropicLevelDb + sim::ReferenceHornGainDbi;
+    Record(horn.Antenna.Plans[1], model, peak, RecordedAt(40));
+    Record(horn.Antenna.Plans[2], model, peak, RecordedAt(45));
+    horn.Antenna.Plans[1].Attenuation = attenuation;
+    horn.Antenna.Plans[2].Attenuation = attenuation;
+    Finish(horn.Antenna);
+    return horn;
+}
+
 // Eight beams of an array steered from -70 to +70 degrees: each the Yagi
 // model's beam turned to its direction, lower by the scan loss cos(steer).
 TExampleAntenna PhasedArray() {
@@ -137,5 +162,6 @@ std::vector<TExampleAntenna> ExampleAntennas() {
     examples.push_back(Dipole());
     examples.push_back(Yagi());
     examples.push_back(PhasedArray());
+    examples.push_back(ReferenceHorn());
     return examples;
 }

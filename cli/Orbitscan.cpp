@@ -1,11 +1,12 @@
 // orbitscan: the command-line companion of ORBITSCAN. Information,
-// conversion and pictures of antenna files, with no window: results on
+// conversion, pictures and gain by comparison of antenna files, with no window: results on
 // standard output, messages on standard error, exit status 0 only on success
 // (1 when a command fails, 2 when the arguments make no command).
 #include "CommandLine.h"
 #include "CompareCommand.h"
 #include "ConsoleMessages.h"
 #include "ConvertCommand.h"
+#include "GainCommand.h"
 #include "InfoCommand.h"
 #include "RenderCommand.h"
 
@@ -55,6 +56,11 @@ int Run(const TCommandLine& line, int& argc, char** argv) {
         const QApplication app(argc, argv);
         MessagesToStandardError messages;
         return RunRender(line.render, messages);
+    }
+    case TCommandLine::Command::Gain: {
+        const QCoreApplication app(argc, argv);
+        MessagesToStandardError messages;
+        return RunGain(line.gain, messages);
     }
     }
     return BadArguments;

@@ -27,13 +27,15 @@ struct Settings {
     unsigned seed = 1;
     sim::BenchFaults faults;
     bool pace = false;
+    bool absolute = false;
     std::string calibration;
     std::string writeCalibration;
 };
 
 const char Usage[] =
     "usage: benchsim [options]\n"
-    "  --pattern horn|dipole|yagi|FILE      antenna under test: a built-in model, an antenna\n"
+    "  --pattern horn|reference-horn|dipole|yagi|FILE\n"
+    "                                       antenna under test: a built-in model, an antenna\n"
     "                                       file (.ant) or a text file (.txt) (default horn)\n"
     "  --speed DEG_PER_S                    positioner speed (default 6)\n"
     "  --noise DB                           detector noise, standard deviation (default 0)\n"
@@ -41,6 +43,8 @@ const char Usage[] =
     "  --drift DB_PER_MIN                   slow drift of the level (default 0)\n"
     "  --reflection DB                      a reflection that moves from turn to turn, its\n"
     "                                       peak level relative to the maximum (default none)\n"
+    "  --absolute                           levels as received at the bench's fixed range: a\n"
+    "                                       built-in model's peak at -18 dB plus its gain\n"
     "  --pace                               move bytes at the pace of 19200 baud\n"
     "  --calibration FILE                   detector calibration (default: the shipped one)\n"
     "  --write-calibration FILE             write the shipped calibration and exit\n";
@@ -51,6 +55,8 @@ bool parse(int argc, char** argv, Settings& settings) {
         const bool hasValue = i + 1 < argc;
         if (option == "--pace") {
             settings.pace = true;
+        } else if (option == "--absolute") {
+            settings.absolute = true;
         } else if (option == "--pattern" && hasValue) {
             settings.pattern = argv[++i];
         } else if (option == "--speed" && hasValue) {
@@ -104,10 +110,18 @@ int main(int argc, char** argv) {
         std::cerr << "benchsim: no pattern \"" << settings.pattern << "\"\n" << Usage;
         return 2;
     }
+    const std::optional<double> gain = sim::builtInGainDbi(settings.pattern);
+    if (settings.absolute && !gain) {
+        std::cerr << "benchsim: --absolute needs a built-in model, whose gain is stated\n";
+        return 2;
+    }
     sim::Module module(std::move(antenna),
                        sim::Detector(calibration, settings.noise, settings.seed),
                        sim::Positioner(settings.speed), [] { return daq::steadyClock().nowMs(); });
     module.setFaults(settings.faults);
+    if (settings.absolute) {
+        module.receivePeakAt(sim::IsotropicLevelDb + *gain);
+    }
 
     // Block the stop signals before the server thread starts, so that only
     // the wait below receives them; a shell may have started us with them ignored.

@@ -31,7 +31,7 @@ void Module::replyReading() {
     const auto angle = static_cast<std::uint16_t>(turntable.reportedAngle(now));
     const double degrees = turntable.angleAt(now);
     const std::uint16_t raw =
-        sensor.rawWord(faults.levelDb(pattern->levelDb(degrees), degrees, now - faultsSinceMs));
+        sensor.rawWord(faults.levelDb(receivedLevelDb(degrees), degrees, now - faultsSinceMs));
     reply({static_cast<std::uint8_t>(angle >> 8), static_cast<std::uint8_t>(angle),
            static_cast<std::uint8_t>(raw >> 8), static_cast<std::uint8_t>(raw), 0});
 }
@@ -39,6 +39,14 @@ void Module::replyReading() {
 void Module::setFaults(const BenchFaults& newFaults) {
     faults = newFaults;
     faultsSinceMs = clock();
+}
+
+double Module::receivedLevelDb(double degrees) const {
+    const double relative = pattern->levelDb(degrees);
+    if (!absolutePeakDb) {
+        return relative;
+    }
+    return *absolutePeakDb + relative;
 }
 
 void Module::reset() {

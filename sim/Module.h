@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ public:
 
     // Slow faults of the level from now on (none by default).
     void setFaults(const BenchFaults& faults);
+    // Absolute levels: the antenna receives its peak at peakDb (relative to the
+    // detector's full scale), as a bench at a fixed range with a transmitter of
+    // fixed power would. Without it (the default) the pattern's peak is at
+    // 0 dB. Either way the detector sees the level less the attenuator's
+    // setting, which the library's calibration adds back.
+    void receivePeakAt(double peakDb) { absolutePeakDb = peakDb; }
 
     Positioner& positioner() { return turntable; }
     Detector& detector() { return sensor; }
@@ -68,7 +75,10 @@ private:
     void replyReading();
     void reset();
 
+    double receivedLevelDb(double degrees) const;
+
     std::unique_ptr<PatternModel> pattern;
+    std::optional<double> absolutePeakDb;
     Detector sensor;
     Positioner turntable;
     Clock clock;

@@ -32,17 +32,22 @@ public:
     }
 };
 
-// Pyramidal horn: a Gaussian main beam of 30 degrees half-power width with
-// side and back lobes near -25 dB.
+// Horn: a Gaussian main beam with side and back lobes near lobesDb.
 class HornPattern : public PatternModel {
 public:
+    HornPattern(double halfPowerWidth, double lobesDb)
+        : halfWidth(halfPowerWidth / 2), lobesDb(lobesDb) {}
     double levelDb(double degrees) const override {
         double off = std::fmod(std::fabs(degrees), 360.0);
         off = off > 180 ? 360 - off : off;
-        const double mainBeam = -3.0 * (off / 15.0) * (off / 15.0);
-        const double lobes = -25.0 + 3.0 * std::cos(radians(off * 6));
+        const double mainBeam = -3.0 * (off / halfWidth) * (off / halfWidth);
+        const double lobes = lobesDb + 3.0 * std::cos(radians(off * 6));
         return std::max({mainBeam, lobes, FloorDb});
     }
+
+private:
+    double halfWidth;
+    double lobesDb;
 };
 
 // Six-element Yagi: an ordinary end-fire array of dipoles, a quarter
@@ -77,8 +82,13 @@ double TabulatedPattern::levelDb(double degrees) const {
 }
 
 std::unique_ptr<PatternModel> makeBuiltInPattern(const std::string& name) {
+    // The pyramidal horn: 30 degrees half-power width, lobes near -25 dB.
     if (name == "horn") {
-        return std::make_unique<HornPattern>();
+        return std::make_unique<HornPattern>(30.0, -25.0);
+    }
+    // The standard gain horn used as the reference of gain by comparison.
+    if (name == "reference-horn") {
+        return std::make_unique<HornPattern>(34.0, -30.0);
     }
     if (name == "dipole") {
         return std::make_unique<DipolePattern>();
@@ -87,6 +97,22 @@ std::unique_ptr<PatternModel> makeBuiltInPattern(const std::string& name) {
         return std::make_unique<YagiPattern>();
     }
     return nullptr;
+}
+
+std::optional<double> builtInGainDbi(const std::string& name) {
+    if (name == "horn") {
+        return HornGainDbi;
+    }
+    if (name == "reference-horn") {
+        return ReferenceHornGainDbi;
+    }
+    if (name == "dipole") {
+        return DipoleGainDbi;
+    }
+    if (name == "yagi") {
+        return YagiGainDbi;
+    }
+    return std::nullopt;
 }
 
 } // namespace sim

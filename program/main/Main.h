@@ -45,6 +45,7 @@ class TFrm_SetMax;
 class TFrm_About;
 class TFrm_Metrics;
 class TFrm_Reference;
+class TFrm_Gain;
 class TPrinting;
 
 // Window class by which a second start finds the running program.
@@ -100,6 +101,7 @@ public:
     QMenu* Mnu_Options;
     QAction *Mnu_SetMax, *Mnu_Set3dB, *Mnu_Preferences, *Mnu_CommPort, *mnu_ChooseColor;
     QAction* Mnu_Metrics;
+    QAction* Mnu_Gain;
     QAction* Mnu_PatternMarks;
     QAction* Mnu_ReferencePattern;
     QAction* Mnu_References;
@@ -404,6 +406,10 @@ public:
     // window that stays open beside the main one.
     void Mnu_MetricsClick();
     TFrm_Metrics* Frm_Metrics = nullptr;
+    // Gain by Comparison: a reference folder's plane of known gain against a
+    // plane under test, with the uncertainty; a modal dialog made on first use.
+    void Mnu_GainClick();
+    TFrm_Gain* Frm_Gain = nullptr;
     // View > Pattern Marks: the graph marks the figures of the planes over the
     // 2D and Cartesian views; the choice is kept in the profile file.
     void Mnu_PatternMarksClick();

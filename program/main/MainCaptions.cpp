@@ -45,6 +45,7 @@ void TFrm_Main::RefreshMenuCaptions(int offset) {
     Mnu_PatternMarks->setText(TextAt(offset, 500));
     Mnu_References->setText(TextAt(offset, 532));
     Mnu_ReferencePattern->setText(TextAt(offset, 530));
+    Mnu_Gain->setText(TextAt(offset, 600));
 }
 
 void TFrm_Main::RefreshHints() {

@@ -106,6 +106,7 @@ void TFrm_Main::CreateMenus() {
     Mnu_Set3dB = AddItem(Mnu_Options, "Mnu_Set3dB");
     Mnu_Metrics = AddItem(Mnu_Options, "Mnu_Metrics");
     Mnu_ReferencePattern = AddItem(Mnu_Options, "Mnu_ReferencePattern");
+    Mnu_Gain = AddItem(Mnu_Options, "Mnu_Gain");
     Mnu_Options->addSeparator();
     Mnu_Preferences = AddItem(Mnu_Options, "Mnu_Preferences");
     Mnu_CommPort = AddItem(Mnu_Options, "Mnu_CommPort");
@@ -138,6 +139,7 @@ void TFrm_Main::CreateMenus() {
     connect(Mnu_SetMax2, &QAction::triggered, this, &TFrm_Main::Mnu_SetMaxClick);
     connect(Mnu_About, &QAction::triggered, this, &TFrm_Main::Mnu_AboutClick);
     connect(Mnu_Metrics, &QAction::triggered, this, &TFrm_Main::Mnu_MetricsClick);
+    connect(Mnu_Gain, &QAction::triggered, this, &TFrm_Main::Mnu_GainClick);
     connect(Mnu_PatternMarks, &QAction::triggered, this, &TFrm_Main::Mnu_PatternMarksClick);
     connect(Mnu_ReferencePattern, &QAction::triggered, this, &TFrm_Main::Mnu_ReferencePatternClick);
     connect(Mnu_References, &QAction::triggered, this, &TFrm_Main::Mnu_ReferencesClick);

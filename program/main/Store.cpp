@@ -2,6 +2,7 @@
 
 #include "Inf.h"
 #include "Main.h"
+#include "analysis/PlaneGain.h"
 #include "antenna/Antenna.h"
 #include "antenna/PlaneSpread.h"
 #include "platform/MessageBox.h"
@@ -177,6 +178,8 @@ void TFrm_Store::StoreInto(int slot, int plane) {
     to.HalfPower2 = from.HalfPower2;
     to.Attenuation = from.Attenuation;
     CopyPlaneSpread(from, to);
+    // A gain measured by comparison belonged to the levels just replaced.
+    ClearPlaneGain(to);
     from.Empty = true;
     acquisition->Empty = true;
     if (wasEmpty)

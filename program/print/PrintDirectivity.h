@@ -28,6 +28,6 @@ DirectivityTable(const OneBasedArray<TAntenna*, SlotCount>& antennas);
 
 // Draws the rows under a heading line from y (pixels) down, between left and
 // right, in the painter's font; nothing when there are none. Returns the y
-// under what it drew.
+// under what it drew (y itself when it drew nothing).
 int PrintDirectivityTable(QPainter& canvas, const TPageLayout& layout, int left, int right, int y,
                           const std::vector<TPrintedDirectivityRow>& rows);

@@ -3,6 +3,7 @@
 #include "Print.h"
 #include "PrintDirectivity.h"
 #include "PrintDocument.h"
+#include "PrintGain.h"
 #include "PrintHost.h"
 #include "PrintReference.h"
 #include "PrintTable.h"
@@ -164,7 +165,8 @@ void TPrintJob::PrintDataPage() {
     canvas_.drawRect(QRect(QPoint(left, l.At(100)), QPoint(right - 1, l.At(y - 5) - 1)));
     const int below = PrintDirectivityTable(canvas_, l, left, right, l.At(y + 12),
                                             DirectivityTable(host_.PrintSlots()));
-    PrintReferenceTable(canvas_, l, left, right, below + l.At(12),
-                        ReferenceTable(host_.PrintSlots()));
+    const int underReferences = PrintReferenceTable(canvas_, l, left, right, below + l.At(12),
+                                                    ReferenceTable(host_.PrintSlots()));
+    PrintGainTable(canvas_, l, left, right, underReferences, GainTable(host_.PrintSlots()));
     PrintPageHeader();
 }

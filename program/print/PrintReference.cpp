@@ -64,8 +64,8 @@ ReferenceTable(const OneBasedArray<TAntenna*, SlotCount>& antennas) {
     return blocks;
 }
 
-void PrintReferenceTable(QPainter& canvas, const TPageLayout& l, int left, int right, int y,
-                         const std::vector<TPrintedReferenceBlock>& blocks) {
+int PrintReferenceTable(QPainter& canvas, const TPageLayout& l, int left, int right, int y,
+                        const std::vector<TPrintedReferenceBlock>& blocks) {
     const int line = l.At(17);
     const int first = l.At(397);
     const QFontMetrics metrics = canvas.fontMetrics();
@@ -95,4 +95,5 @@ void PrintReferenceTable(QPainter& canvas, const TPageLayout& l, int left, int r
         }
         y += line;
     }
+    return y;
 }

@@ -26,6 +26,7 @@ std::vector<TPrintedReferenceBlock>
 ReferenceTable(const OneBasedArray<TAntenna*, SlotCount>& antennas);
 
 // Draws the blocks from y (pixels) down, between left and right, in the
-// painter's font; nothing when there are none.
-void PrintReferenceTable(QPainter& canvas, const TPageLayout& layout, int left, int right, int y,
-                         const std::vector<TPrintedReferenceBlock>& blocks);
+// painter's font; nothing when there are none. Returns the y under what it
+// drew (y itself when it drew nothing).
+int PrintReferenceTable(QPainter& canvas, const TPageLayout& layout, int left, int right, int y,
+                        const std::vector<TPrintedReferenceBlock>& blocks);

@@ -30,9 +30,9 @@ QString ExamplePath(const QString& name) {
 }
 
 const QStringList& ExampleNames() {
-    static const QStringList names = {QStringLiteral("horn.ant"), QStringLiteral("dipole.ant"),
-                                      QStringLiteral("yagi.ant"),
-                                      QStringLiteral("phased-array.ant")};
+    static const QStringList names = {
+        QStringLiteral("horn.ant"), QStringLiteral("dipole.ant"), QStringLiteral("yagi.ant"),
+        QStringLiteral("phased-array.ant"), QStringLiteral("reference-horn.ant")};
     return names;
 }
 

@@ -22,10 +22,11 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 
 // The simulated module program on a pseudo-terminal of its own, turning a horn
-// at the given speed in degrees a second, with further benchsim options. The newest bench is the
-// one named to the library (ORBITSCAN_DAQ_DEVICE).
+// (or what the further options say) at the given speed in degrees a second.
+// The newest bench is the one named to the library (ORBITSCAN_DAQ_DEVICE).
 class SimulatedBench {
 public:
     explicit SimulatedBench(double speed = 120, const QStringList& options = {}) {
@@ -114,6 +115,8 @@ public:
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* store = qobject_cast<TFrm_Store*>(modal); store && !shown) {
                 shown = true;
+                if (choose)
+                    store->Place(choose->first, choose->second)->setChecked(true);
                 for (int slot = 2; slot <= SlotCount; ++slot)
                     for (int plane = 1; plane <= UsedPlaneCount(slot); ++plane)
                         if (store->Place(slot, plane)->isChecked())
@@ -131,8 +134,9 @@ public:
 
     QTimer timer;
     bool shown = false;
-    // Slot and plane the dialog offered.
+    // Slot and plane the dialog offered, or the one chosen in its place.
     std::pair<int, int> place{0, 0};
+    std::optional<std::pair<int, int>> choose;
 };
 
 // Reads the module until the run under way has ended in the Store dialog.

@@ -1,10 +1,13 @@
 #include "Detector.h"
 #include "DetectorLevel.h"
+#include "Module.h"
+#include "ModuleProtocol.h"
 #include "PatternFile.h"
 #include "PatternModel.h"
 #include "Positioner.h"
 #include "ShippedCalibration.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -175,3 +178,40 @@ TEST(PatternFile, ReadsTheFirstPatternOfAnAntennaFileOfEveryVersion) {
 }
 
 } // namespace
+
+namespace {
+
+// The level the library reads from one reading of the module at an attenuator step.
+double ReadLevel(sim::Module& module, const daq::Calibration& calibration, int step) {
+    module.detector().setAttenuator(static_cast<std::uint8_t>(2 * step));
+    module.receive(daq::protocol::ReadCommand);
+    std::uint8_t bytes[5] = {};
+    for (std::uint8_t& byte : bytes)
+        byte = module.takeReply();
+    const auto raw = static_cast<std::uint16_t>(bytes[2] << 8 | bytes[3]);
+    return daq::calibratedLevel(daq::detectorCount(raw), calibration, step);
+}
+
+} // namespace
+
+// By default the model's peak reads 0 dB whatever the attenuator; with
+// absolute levels it reads at the bench's isotropic level plus the model's
+// stated gain, whatever the attenuator too, so that MSL compares antennas.
+TEST(Module, AbsoluteLevelsBringTheStatedGainWhateverTheAttenuator) {
+    const auto calibration = sim::shippedCalibration();
+    for (const char* name : {"reference-horn", "horn", "dipole", "yagi"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(sim::builtInGainDbi(name).has_value());
+        sim::Module module(sim::makeBuiltInPattern(name), sim::Detector(calibration),
+                           sim::Positioner(), [] { return 0.0; });
+        module.positioner().place(0, 0);
+        for (const int step : {0, 12})
+            EXPECT_NEAR(ReadLevel(module, calibration, step), 0.0, 0.05);
+        module.receivePeakAt(sim::IsotropicLevelDb + *sim::builtInGainDbi(name));
+        const double peak = sim::IsotropicLevelDb + *sim::builtInGainDbi(name);
+        ASSERT_LT(peak, 0.0) << "under full scale";
+        for (const int step : {0, 7})
+            EXPECT_NEAR(ReadLevel(module, calibration, step), peak, 0.05) << step;
+    }
+    EXPECT_FALSE(sim::builtInGainDbi("helix").has_value());
+}
