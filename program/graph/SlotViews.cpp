@@ -1,5 +1,6 @@
 #include "SlotViews.h"
 
+#include "GraphLegend.h"
 #include "Tkwgant.h"
 #include "analysis/PatternMarks.h"
 
@@ -25,6 +26,7 @@ void DrawPolarSlots(TGraphAnt& graph, QPainter& canvas,
         }
     }
     DrawSlotMarks(graph, canvas, antennas, TMarkedView::Polar);
+    DrawSlotLegend(graph, canvas, antennas, TLegendView::Polar);
 }
 
 void DrawCartesianSlots(TGraphAnt& graph, QPainter& canvas,
@@ -38,6 +40,7 @@ void DrawCartesianSlots(TGraphAnt& graph, QPainter& canvas,
         }
     }
     DrawSlotMarks(graph, canvas, antennas, TMarkedView::Cartesian);
+    DrawSlotLegend(graph, canvas, antennas, TLegendView::Cartesian);
 }
 
 void DrawSlotMarks(TGraphAnt& graph, QPainter& canvas,

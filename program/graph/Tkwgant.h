@@ -58,6 +58,8 @@ public:
     int PageWidth = 0;                   // printer page width in device pixels, while PrintMode
     // The pattern marks are drawn over the 2D polar and Cartesian views.
     bool PatternMarksShown = false;
+    // The 2D polar and Cartesian views name their traces in a corner.
+    bool LegendShown = false;
 
     TZeroAt ZeroAt() const { return zeroAt_; }
     // Stores the value and sets ZeroAngle; the caller redraws.
@@ -69,6 +71,9 @@ public:
     // Geometry from the control's size, a cleared image of that size with the
     // polar grid, and both cursors at their start places.
     void InitView();
+    // Geometry from the control's new size, keeping the cursors' angles and
+    // the image's picture; the caller redraws.
+    void FitView();
     // Fills the whole off-screen image with the background.
     void ClearView();
     // Shows the off-screen image at once.

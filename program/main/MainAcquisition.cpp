@@ -230,6 +230,7 @@ void TFrm_Main::Mnu_StartClick() {
     }
 
     Slots[1]->Reset(this, QString(), 1);
+    ForgetFolderChanges(1);
     RunStartAngle = ::RunStartAngle(Acquisition);
 
     QWidget* const runDisabled[] = {
@@ -279,6 +280,7 @@ void TFrm_Main::EndAcquisition() {
 void TFrm_Main::Mnu_StopClick() {
     StopAcquisition();
     Slots[1]->Reset(this, QString(), 1);
+    ForgetFolderChanges(1);
 }
 
 void TFrm_Main::StopAcquisition() {

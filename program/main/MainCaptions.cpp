@@ -43,6 +43,10 @@ void TFrm_Main::RefreshMenuCaptions(int offset) {
     for (const auto& i : items)
         i.item->setText(TextAt(offset, i.text));
     Mnu_PatternMarks->setText(TextAt(offset, 500));
+    Mnu_Undo->setText(TextAt(offset, 640));
+    Mnu_CopyGraph->setText(TextAt(offset, 641));
+    Mnu_SavePicture->setText(TextAt(offset, 642));
+    Mnu_Legend->setText(TextAt(offset, 643));
 }
 
 void TFrm_Main::RefreshHints() {

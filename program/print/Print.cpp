@@ -2,6 +2,7 @@
 
 #include "PrintDocument.h"
 #include "PrintHost.h"
+#include "graph/GraphLegend.h"
 #include "graph/SlotViews.h"
 #include "graph/Tkwgant.h"
 
@@ -163,6 +164,7 @@ void TPrintJob::DrawPrintedPolarGraph() {
         }
     }
     DrawSlotMarks(graph_, canvas_, host_.PrintSlots(), TMarkedView::Polar);
+    DrawSlotLegend(graph_, canvas_, host_.PrintSlots(), TLegendView::Polar);
 }
 
 void TPrintJob::DrawPrintedCartesianGraph() {
@@ -179,4 +181,5 @@ void TPrintJob::DrawPrintedCartesianGraph() {
         }
     }
     DrawSlotMarks(graph_, canvas_, host_.PrintSlots(), TMarkedView::Cartesian);
+    DrawSlotLegend(graph_, canvas_, host_.PrintSlots(), TLegendView::Cartesian);
 }

@@ -3,6 +3,7 @@
 #include "Print.h"
 #include "PrintDirectivity.h"
 #include "PrintDocument.h"
+#include "PrintFigures.h"
 #include "PrintHost.h"
 #include "PrintTable.h"
 #include "antenna/DateTimeText.h"
@@ -76,7 +77,7 @@ void TPrintJob::PrintPageHeader() {
             printedAt_.time(), LongTimeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat)));
         DrawText(layout_.TimeX(), layout_.DateTimeY(), time);
     }
-    const QString title = OneLine(PageSettings.PrintTitle);
+    const QString title = OneLine(PrintedTitle(PageSettings, SelectedFolder()));
     DrawText(layout_.TitleX(metrics.horizontalAdvance(title)), layout_.TitleY(), title);
 
     // The maker's logo is drawn, not taken from a font: no logo font exists
@@ -161,7 +162,14 @@ void TPrintJob::PrintDataPage() {
     canvas_.setPen(QPen(Qt::black, 4));
     canvas_.setBrush(Qt::NoBrush);
     canvas_.drawRect(QRect(QPoint(left, l.At(100)), QPoint(right - 1, l.At(y - 5) - 1)));
-    PrintDirectivityTable(canvas_, l, left, right, l.At(y + 12),
-                          DirectivityTable(host_.PrintSlots()));
+    const std::vector<TPrintedDirectivityRow> estimates = DirectivityTable(host_.PrintSlots());
+    PrintDirectivityTable(canvas_, l, left, right, l.At(y + 12), estimates);
+    if (PageSettings.PrintFigures) {
+        // Under the estimates: their heading line and one line each.
+        const int below =
+            estimates.empty() ? 0 : 17 * (static_cast<int>(estimates.size()) + 1) + 12;
+        PrintFiguresTable(canvas_, l, left, right, l.At(y + 12 + below),
+                          FiguresTable(host_.PrintSlots()));
+    }
     PrintPageHeader();
 }

@@ -99,6 +99,8 @@ TIniWindowSettings ReadIniFile() {
                                                         : cTop;
     settings.PatternMarks =
         read("PREFERENCES", PatternMarksKey, "Hidden") == QLatin1String(PatternMarksShownValue);
+    settings.Legend = read("PREFERENCES", LegendKey, "Shown") != QLatin1String("Hidden");
+    settings.WindowPlacement = read(WindowSection, WindowPlacementKey, "");
 
     for (int i = 0; i < RecentFileCount; ++i)
         settings.RecentFiles[i] = ini.ReadString(QStringLiteral("RECENT FILE LIST"),

@@ -4,10 +4,12 @@
 // the E/H or 3D view, or every pattern in the Cartesian view, or the
 // full-screen input data with a level and a position shown. With "marks",
 // View > Pattern Marks is on and the horn's E plane selected (as a click on
-// its trace selects it), without the cursors:
-//   main_window_screenshot <output.png> [2d|eh|3d|cartesian|fullscreen] [marks]
+// its trace selects it), without the cursors. With "large", the window is
+// made as large as on a 1280 x 1024 screen:
+//   main_window_screenshot <output.png> [2d|eh|3d|cartesian|fullscreen] [marks] [large]
 // It runs on the offscreen platform with its own program, profile and user
 // folders, so it reads and leaves no settings.
+#include "../support/OffscreenTool.h"
 #include "PatternModel.h"
 #include "antenna/Measurements.h"
 #include "graph/Tkwgant.h"
@@ -84,33 +86,43 @@ void ShowView(TFrm_Main& window, int viewMode) {
     }
 }
 
+// The size of a window on a 1280 x 1024 screen, less the desktop's bars.
+const QSize LargeWindow(1100, 820);
+
 } // namespace
 
 int main(int argc, char** argv) {
     const char* const views[] = {"2d", "eh", "3d", "cartesian", "fullscreen"};
     int viewMode = 1;
-    const bool marks = argc == 4 && std::strcmp(argv[3], "marks") == 0;
     if (argc >= 3) {
         const auto named = std::find_if(std::begin(views), std::end(views), [&](const char* v) {
             return std::strcmp(v, argv[2]) == 0;
         });
         viewMode = named == std::end(views) ? 0 : static_cast<int>(named - std::begin(views)) + 1;
     }
-    if (argc < 2 || argc > 4 || viewMode == 0 || (argc == 4 && !marks)) {
-        std::fprintf(stderr, "usage: %s <output.png> [2d|eh|3d|cartesian|fullscreen] [marks]\n",
+    bool marks = false;
+    bool large = false;
+    bool known = true;
+    for (int i = 3; i < argc; ++i) {
+        marks = marks || std::strcmp(argv[i], "marks") == 0;
+        large = large || std::strcmp(argv[i], "large") == 0;
+        known = known && (std::strcmp(argv[i], "marks") == 0 || std::strcmp(argv[i], "large") == 0);
+    }
+    if (argc < 2 || argc > 5 || viewMode == 0 || !known) {
+        std::fprintf(stderr,
+                     "usage: %s <output.png> [2d|eh|3d|cartesian|fullscreen] [marks] [large]\n",
                      argv[0]);
         return 2;
     }
     QTemporaryDir home;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("ORBITSCAN_INI_DIR", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    UseOffscreenPrivateFolders(home.path());
     QApplication app(argc, argv);
     UseProgramFonts();
     SetProgramFolder(home.path());
 
     TFrm_Main window;
+    if (large)
+        window.resize(LargeWindow);
     FillFolders(window, home.path());
     if (viewMode == 1 && !marks)
         ShowCursors(window);
