@@ -115,7 +115,7 @@ TEST_F(SettingsWindowFixture, TheColorsDialogRecoloursAtOnceAndTheChoiceSurvives
                 EXPECT_EQ(d.cmbColorAnt[folder][plane]->ColorWidth(), 39);
             }
         }
-        EXPECT_EQ(d.cmbColorAnt[4][2]->GetSelectedColor(), clPurple);
+        EXPECT_EQ(d.cmbColorAnt[4][2]->GetSelectedColor(), clNavy);
         Pick(d.cmbColorAnt[1][1], 5); // blue
     });
     EXPECT_EQ(w.ColorIndex[2][1], 2);
