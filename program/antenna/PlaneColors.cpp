@@ -20,9 +20,12 @@ void FillPalette(TPalette& palette) {
 }
 
 void DefaultPlaneColors(TColorIndex& colorIndex, int slot) {
+    // Folder 2's H plane takes purple and folder 4's navy: navy beside
+    // folder 1's blue could not be told apart on the graph's background.
+    constexpr int folderPairs[4][2] = {{1, 2}, {3, 8}, {5, 6}, {7, 4}};
     if (slot >= 2 && slot <= 5) {
-        colorIndex[slot][1] = 2 * (slot - 2) + 1;
-        colorIndex[slot][2] = 2 * (slot - 2) + 2;
+        colorIndex[slot][1] = folderPairs[slot - 2][0];
+        colorIndex[slot][2] = folderPairs[slot - 2][1];
     } else if (slot == 6 || slot == 7) {
         for (int plane = 1; plane <= PlaneCount; ++plane)
             colorIndex[slot][plane] = plane;

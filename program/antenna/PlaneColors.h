@@ -43,7 +43,8 @@ TPlaneColors& PlaneColorTable();
 void FillPalette(TPalette& palette);
 
 // Default colour indices of a folder slot (2..7): folders 1..4 take the pairs
-// 1-2, 3-4, 5-6, 7-8 for planes 1 and 2 and leave planes 3..8 as they are;
+// 1-2, 3-8, 5-6, 7-4 for planes 1 and 2 (red-blue, yellow-purple, aqua-lime,
+// fuchsia-navy) and leave planes 3..8 as they are;
 // folders 5 and 6 give plane n index n. Other slots are left alone.
 void DefaultPlaneColors(TColorIndex& colorIndex, int slot);
 

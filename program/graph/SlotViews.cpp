@@ -1,5 +1,6 @@
 #include "SlotViews.h"
 
+#include "GraphLegend.h"
 #include "ReferenceTraces.h"
 #include "SlotSpreads.h"
 #include "Tkwgant.h"
@@ -29,6 +30,7 @@ void DrawPolarSlots(TGraphAnt& graph, QPainter& canvas,
     }
     DrawSlotReferences(graph, canvas, antennas, TMarkedView::Polar);
     DrawSlotMarks(graph, canvas, antennas, TMarkedView::Polar);
+    DrawSlotLegend(graph, canvas, antennas, TLegendView::Polar);
 }
 
 void DrawCartesianSlots(TGraphAnt& graph, QPainter& canvas,
@@ -44,6 +46,7 @@ void DrawCartesianSlots(TGraphAnt& graph, QPainter& canvas,
     }
     DrawSlotReferences(graph, canvas, antennas, TMarkedView::Cartesian);
     DrawSlotMarks(graph, canvas, antennas, TMarkedView::Cartesian);
+    DrawSlotLegend(graph, canvas, antennas, TLegendView::Cartesian);
 }
 
 void DrawSlotMarks(TGraphAnt& graph, QPainter& canvas,

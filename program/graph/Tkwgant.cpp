@@ -51,6 +51,17 @@ void TGraphAnt::InitView() {
     Cancel3D = false;
 }
 
+void TGraphAnt::FitView() {
+    Radius = static_cast<float>(std::trunc(width() * 0.5) - 6);
+    CentreX = Round(width() * 0.5);
+    CentreY = Round(height() * 0.5);
+    ResizeBitmap();
+    for (TCursor* cursor : Cursors) {
+        cursor->CentreX = CentreX;
+        cursor->CentreY = CentreY;
+    }
+}
+
 void TGraphAnt::ClearView() {
     BitmapCanvas().fillRect(Bitmap.rect(), ToQColor(clTeal));
 }

@@ -63,6 +63,8 @@ public:
     TSpreadBand SpreadBand = TSpreadBand::MinMax;
     // The planes' reference patterns are drawn over the views (ReferenceTraces.h).
     bool ReferencesShown = true;
+    // The 2D polar and Cartesian views name their traces in a corner.
+    bool LegendShown = false;
 
     TZeroAt ZeroAt() const { return zeroAt_; }
     // Stores the value and sets ZeroAngle; the caller redraws.
@@ -74,6 +76,9 @@ public:
     // Geometry from the control's size, a cleared image of that size with the
     // polar grid, and both cursors at their start places.
     void InitView();
+    // Geometry from the control's new size, keeping the cursors' angles and
+    // the image's picture; the caller redraws.
+    void FitView();
     // Fills the whole off-screen image with the background.
     void ClearView();
     // Shows the off-screen image at once.

@@ -1,5 +1,6 @@
 #include "Tkwgant.h"
 
+#include "AxisLabels3D.h"
 #include "EHScene.h"
 #include "GraphText.h"
 #include "IntegralDirectivity.h"
@@ -59,6 +60,9 @@ void TGraphAnt::Draw3DView(QPainter& canvas, const float* e, const float* h, int
         canvas.drawImage(0, 0, snapshot);
         canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
     } else {
+        // The labels go with a finished surface; a cancel brings back the
+        // picture from before as it was.
+        DrawAxisLabels3D(*this, canvas, 33 * 7 * (PrintMode ? Round(PageWidth * (1.0 / 380)) : 1));
         const PatternFigure d = CutsDirectivity(eLevels, hLevels, msp);
         LastDirectivity = static_cast<float>(d.value);
         LastDirectivityAtLeast = d.kind == PatternFigure::Kind::AtLeast;
@@ -152,5 +156,6 @@ void TGraphAnt::Draw3DAxes(QPainter& canvas) {
     canvas.setPen(QPen(Qt::black, 1));
     for (int k = 0; k < 6; k += 2)
         canvas.drawLine(p[k], p[k + 1]);
+    DrawAxisLabels3D(*this, canvas, 233);
     Paint();
 }

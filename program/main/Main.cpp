@@ -42,9 +42,10 @@ TFrm_Main::~TFrm_Main() {
 }
 
 void TFrm_Main::FormCreate() {
-    // A single border with the system menu and minimise button: no maximise.
+    // The system menu with minimise and maximise: the window grows from its
+    // designed size.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("ORBITSCAN"));
 
     const TIniWindowSettings ini = ReadIniFile();
@@ -69,6 +70,8 @@ void TFrm_Main::FormCreate() {
     ConnectAcquisitionCommands();
     ConnectGraphCommands();
     ConnectPrintCommands();
+    ConnectPictureCommands();
+    CreateShortcuts();
     // The graph's settings from the profile file, now that the graph exists.
     GraphAnt1->Step3D = ini.Step3D;
     GraphAnt1->DrawMode3D = ini.DrawMode3D;
@@ -76,6 +79,9 @@ void TFrm_Main::FormCreate() {
     GraphAnt1->PatternMarksShown = ini.PatternMarks;
     GraphAnt1->SpreadBand = ini.SpreadBand;
     Mnu_PatternMarks->setChecked(ini.PatternMarks);
+    GraphAnt1->LegendShown = ini.Legend;
+    Mnu_Legend->setChecked(ini.Legend);
+    StoredPlacement = ini.WindowPlacement;
 
     FillPalette(Palette);
     LoadPlaneColors(false);
@@ -141,6 +147,7 @@ void TFrm_Main::FormShow() {
         OpenAntennaFile(arguments.at(1), SelectedSlot);
 
     PositionnerControles();
+    RestoreWindowPlacement();
     SBtn_2DClick();
 }
 

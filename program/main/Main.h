@@ -5,6 +5,7 @@
 #include "antenna/PlaneColors.h"
 #include "connect/ConnectionHost.h"
 #include "main/Acquisition.h"
+#include "main/PlaneUndo.h"
 #include "main/RevolutionRun.h"
 #include "platform/FileDialogs.h"
 #include "print/PrintHost.h"
@@ -13,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -73,6 +75,13 @@ public:
     int DraggedCursor = 0;
     bool CursorDragging = false;
     bool PlaneDragging = false;
+    // The plane being dragged round has been kept for Undo at its first turn.
+    bool PlaneDragRemembered = false;
+    // A left drag on the E/H or 3D view turns it (ViewDrag.h): where it began.
+    bool ViewDragging = false;
+    QPoint ViewDragStart;
+    int ViewDragElevation = 0;
+    int ViewDragAzimuth = 0;
     QString RecentFiles[4];
     int LargeFonts = 0;
     int ViewMode = 1;
@@ -105,6 +114,8 @@ public:
     QAction* Mnu_PatternMarks;
     QAction* Mnu_ReferencePattern;
     QAction* Mnu_References;
+    // Edit > Undo and Copy Graph, File > Save Picture As, View > Legend.
+    QAction *Mnu_Undo, *Mnu_CopyGraph, *Mnu_SavePicture, *Mnu_Legend;
     QMenu* Mnu_Help;
     QAction *Mnu_Contents, *Mnu_Search, *Mnu_About;
     QMenu* PMnu_Main;
@@ -387,6 +398,10 @@ public:
     void GraphAnt1MouseDown(Qt::MouseButton button, int x, int y);
     void GraphAnt1MouseMove(int x, int y);
     void GraphAnt1MouseUp();
+    // The view drag's part of the mouse on the E/H and 3D views.
+    void BeginViewDrag(int x, int y);
+    void MoveViewDrag(int x, int y);
+    void EndViewDrag();
     // Opens the graph's pop-up menu at a point of the control.
     void PMnu_MainPopup(const QPoint& at);
     void ConnectViewCommands();
@@ -434,6 +449,41 @@ public:
     int PrintSelectedSlot() const override;
     QString PrintBrowseDialog(FileDialogRequest& request) override;
 
+    // --- A window larger than designed ---
+    // The graph and panel places of the designed layout, set by PositionnerControles.
+    int DesignedGraphSize = 0;
+    int DesignedPanelLeft = 0;
+    // Gives the graph and the right-hand panels the window's room beyond the
+    // designed size (GrownLayout.h); the graph is redrawn when it changed size.
+    void GrowWorkArea();
+    // The graph control of a side, with its scroll bars and their corner.
+    void PlaceGraphControls(int side);
+    // The window's place and size, read from and written to the profile file.
+    void RestoreWindowPlacement();
+    void SaveWindowPlacement();
+    QString StoredPlacement;
+
+    // --- Shortcuts, Undo, pictures of the graph and the legend ---
+    // Ctrl+O, Ctrl+S, Ctrl+P, Ctrl+Z and Ctrl+C run their menu item only
+    // while the item and its menu are enabled: a run or a 3D drawing, which
+    // disable the menus, cannot be reached by a key.
+    void CreateShortcuts();
+    // The changes Edit > Undo brings back.
+    TPlaneUndo Undo;
+    // Keeps a plane of a folder as it is now, before a change to it.
+    void RememberPlane(int slot, int plane);
+    // The folder's antenna is replaced or emptied: its changes are forgotten.
+    void ForgetFolderChanges(int slot);
+    void Mnu_UndoClick();
+    // The view as shown, on the clipboard as an image and as SVG.
+    void Mnu_CopyGraphClick();
+    // The view as shown, written as PNG, SVG or PDF.
+    void Mnu_SavePictureClick();
+    // View > Legend: the 2D and Cartesian views name their traces; the
+    // choice is kept in the profile file.
+    void Mnu_LegendClick();
+    void ConnectPictureCommands();
+
     // A later start of the program knocked: restore or raise the window.
     void BringToFront();
 
@@ -444,6 +494,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FormCreate();
@@ -465,6 +516,7 @@ private:
     QRect Design(int left, int top, int width, int height) const;
 
     bool shown_ = false;
+    bool laidOut_ = false;
     bool closed_ = false;
 };
 

@@ -237,6 +237,7 @@ void TFrm_Main::Mnu_StartClick() {
     }
 
     Slots[1]->Reset(this, QString(), 1);
+    ForgetFolderChanges(1);
     RunStartAngle = ::RunStartAngle(Acquisition);
     Revolutions.Begin(RevolutionsPerAcquisition);
     RunClock.start();
@@ -303,6 +304,7 @@ void TFrm_Main::ShowRunStatus() {
 void TFrm_Main::Mnu_StopClick() {
     StopAcquisition();
     Slots[1]->Reset(this, QString(), 1);
+    ForgetFolderChanges(1);
 }
 
 void TFrm_Main::StopAcquisition() {

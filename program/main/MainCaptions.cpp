@@ -46,6 +46,10 @@ void TFrm_Main::RefreshMenuCaptions(int offset) {
     Mnu_References->setText(TextAt(offset, 532));
     Mnu_ReferencePattern->setText(TextAt(offset, 530));
     Mnu_Gain->setText(TextAt(offset, 600));
+    Mnu_Undo->setText(TextAt(offset, 640));
+    Mnu_CopyGraph->setText(TextAt(offset, 641));
+    Mnu_SavePicture->setText(TextAt(offset, 642));
+    Mnu_Legend->setText(TextAt(offset, 643));
 }
 
 void TFrm_Main::RefreshHints() {

@@ -33,6 +33,7 @@ bool TFrm_Main::FormCloseQuery() {
 
 void TFrm_Main::FormClose() {
     closed_ = true;
+    SaveWindowPlacement();
     // No reading may arrive once the slots are gone: the display timer stops
     // and the module is let go before anything is freed.
     SetTimerInterval(0);

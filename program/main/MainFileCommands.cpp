@@ -87,6 +87,7 @@ bool TFrm_Main::Mnu_SaveClick() {
     }
     antenna->Modified = false;
     antenna->Untitled = false;
+    Undo.FolderSaved(SelectedSlot);
     AddRecentFile(antenna->FileName);
     AjusterTailleTab_Ant();
     return true;
@@ -136,6 +137,7 @@ void TFrm_Main::Mnu_CloseClick() {
     TAntenna* antenna = Slots[SelectedSlot];
     antenna->Reset(this, DefaultAntennaFileName(SelectedSlot), SelectedSlot);
     antenna->Untitled = true;
+    ForgetFolderChanges(SelectedSlot);
     AjusterTailleTab_Ant();
     Update_SBtn_View_Enabled();
     RedrawGraph();

@@ -83,18 +83,22 @@ void TFrm_Main::PlaceAcquisitionControls() {
     }
 }
 
+void TFrm_Main::PlaceGraphControls(int side) {
+    GraphAnt1->setGeometry(0, 0, side, side);
+    ScrH_Graph->setGeometry(0, side - ScrollBarThickness, side - ScrollBarThickness,
+                            ScrollBarThickness);
+    ScrV_Graph->setGeometry(side - ScrollBarThickness, 0, ScrollBarThickness,
+                            side - ScrollBarThickness);
+    Sha_Coin->setGeometry(side - ScrollBarThickness, side - ScrollBarThickness, ScrollBarThickness,
+                          ScrollBarThickness);
+}
+
 void TFrm_Main::PositionnerControles() {
     const bool large = LargeFonts == 1;
 
     const int graphSize = large ? LargeGraphSize : GraphSize;
-    GraphAnt1->setGeometry(0, 0, graphSize, graphSize);
+    PlaceGraphControls(graphSize);
     GraphAnt1->ResizeBitmap();
-    ScrH_Graph->setGeometry(0, graphSize - ScrollBarThickness, graphSize - ScrollBarThickness,
-                            ScrollBarThickness);
-    ScrV_Graph->setGeometry(graphSize - ScrollBarThickness, 0, ScrollBarThickness,
-                            graphSize - ScrollBarThickness);
-    Sha_Coin->setGeometry(graphSize - ScrollBarThickness, graphSize - ScrollBarThickness,
-                          ScrollBarThickness, ScrollBarThickness);
     Btn_Cancel->setGeometry(Design(4, 4, 75, 25));
 
     PlaceAcquisitionControls();
@@ -119,6 +123,21 @@ void TFrm_Main::PositionnerControles() {
     const int daqRight = Right(Pan_Daq);
     const int width = daqRight < 623 ? 640 : daqRight + 17;
     const int height = qMax(480, graphSize + (large ? 125 : 110));
-    setFixedSize(width, height);
-    move(0, 0);
+    // The designed size is the smallest; a window the user made larger keeps
+    // its size and the work area grows into it.
+    // A window at the designed size follows the designed size.
+    const bool designedSize = !laidOut_ || size() == minimumSize();
+    setMinimumSize(width, height);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    DesignedGraphSize = graphSize;
+    DesignedPanelLeft = Pan_Daq->x();
+    if (designedSize)
+        resize(width, height);
+    else
+        resize(size().expandedTo(minimumSize()));
+    if (!laidOut_) {
+        laidOut_ = true;
+        move(0, 0);
+    }
+    GrowWorkArea();
 }

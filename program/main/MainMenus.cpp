@@ -53,6 +53,7 @@ void TFrm_Main::CreateMenus() {
     Mnu_PSet = AddItem(Mnu_File, "Mnu_PSet");
     Mnu_Print = AddItem(Mnu_File, "Mnu_Print");
     Mnu_PrintPdf = AddItem(Mnu_File, "Mnu_PrintPdf");
+    Mnu_SavePicture = AddItem(Mnu_File, "Mnu_SavePicture");
     Mnu_PrintSetup = AddItem(Mnu_File, "Mnu_PrintSetup");
     Mnu_File->addSeparator();
     Mnu_Exit = AddItem(Mnu_File, "Mnu_Exit");
@@ -66,10 +67,15 @@ void TFrm_Main::CreateMenus() {
         entry->setVisible(false);
 
     Mnu_Edit = AddMenu(bar, "Mnu_Edit");
+    Mnu_Undo = AddItem(Mnu_Edit, "Mnu_Undo");
+    Mnu_Undo->setEnabled(false);
+    Mnu_Edit->addSeparator();
     Mnu_DelSelPlane = AddItem(Mnu_Edit, "Mnu_DelSelPlane", QKeySequence(Qt::Key_Delete));
     Mnu_ChangeSelColor = AddItem(Mnu_Edit, "Mnu_ChangeSelColor");
     Mnu_DelSelPlane->setEnabled(false);
     Mnu_ChangeSelColor->setEnabled(false);
+    Mnu_Edit->addSeparator();
+    Mnu_CopyGraph = AddItem(Mnu_Edit, "Mnu_CopyGraph");
 
     Mnu_View = AddMenu(bar, "Mnu_View");
     Mnu_G2D = AddCheckItem(Mnu_View, "Mnu_G2D", true);
@@ -82,6 +88,7 @@ void TFrm_Main::CreateMenus() {
     Mnu_Cursors = AddCheckItem(Mnu_View, "Mnu_Cursors", false);
     Mnu_PatternMarks = AddCheckItem(Mnu_View, "Mnu_PatternMarks", false);
     Mnu_References = AddCheckItem(Mnu_View, "Mnu_References", true);
+    Mnu_Legend = AddCheckItem(Mnu_View, "Mnu_Legend", true);
     Mnu_View->addSeparator();
     Mnu_MenuBar = AddCheckItem(Mnu_View, "Mnu_MenuBar", true);
     Mnu_ToolBar = AddCheckItem(Mnu_View, "Mnu_ToolBar", true);

@@ -2,6 +2,7 @@
 
 #include "graph/Tkwgant.h"
 #include "main/GraphPick.h"
+#include "main/Setmax.h"
 
 #include <QAction>
 #include <QMenu>
@@ -49,10 +50,15 @@ void TFrm_Main::GraphAnt1MouseDown(Qt::MouseButton button, int x, int y) {
         SetOffsetAt(x, y);
         return;
     }
+    if (ViewMode == 2 || ViewMode == 3) {
+        BeginViewDrag(x, y);
+        return;
+    }
     if (ViewMode != 1)
         return;
     CursorDragging = false;
     PlaneDragging = false;
+    PlaneDragRemembered = false;
     ClearSelection();
     ReleaseCursor();
     const int theta = AntennaAngleAt(x, y);
@@ -76,6 +82,10 @@ void TFrm_Main::GraphAnt1MouseDown(Qt::MouseButton button, int x, int y) {
 }
 
 void TFrm_Main::GraphAnt1MouseMove(int x, int y) {
+    if (ViewDragging) {
+        MoveViewDrag(x, y);
+        return;
+    }
     if (!CursorDragging && !PlaneDragging)
         return;
     const int theta = AntennaAngleAt(x, y);
@@ -86,6 +96,13 @@ void TFrm_Main::GraphAnt1MouseMove(int x, int y) {
     } else {
         const int n = DragRotation(LastDragAngle, static_cast<float>(theta));
         if (n != 0) {
+            // The whole drag is one change for Undo.
+            if (!PlaneDragRemembered) {
+                const int code = FirstSelectedPlan(Slots);
+                if (code != -1)
+                    RememberPlane(code / 100, code % 100);
+                PlaneDragRemembered = true;
+            }
             RotateSelectedPlane(n);
             RedrawNeeded = true;
             LastDragAngle = static_cast<float>(theta);
@@ -99,6 +116,7 @@ void TFrm_Main::GraphAnt1MouseUp() {
     // The dragged cursor keeps its mark until the next ReleaseCursor.
     CursorDragging = false;
     PlaneDragging = false;
+    EndViewDrag();
 }
 
 void TFrm_Main::PMnu_MainPopup(const QPoint& at) {

@@ -54,6 +54,7 @@ void TFrm_Main::ApplyViewRules(QAction* checkedItem, QToolButton* downButton) {
     // A drag ends with the view it began in.
     CursorDragging = false;
     PlaneDragging = false;
+    ViewDragging = false;
     CheckViewItem(*this, checkedItem);
     PressViewButton(downButton);
     ViewButtons->setExclusive(!rules.AllowAllUp);

@@ -92,6 +92,8 @@ void TFrm_Main::Redraw3D(QPainter& canvas) {
     UpdateDataTable();
     unsetCursor();
     Drawing3D = false;
+    // The window may have changed size while the drawing let messages run.
+    GrowWorkArea();
 }
 
 void TFrm_Main::Btn_CancelClick() {

@@ -40,6 +40,7 @@ void PlaceFile(TFrm_Main& main, const QString& fileName, int slot) {
         return;
     TAntenna::Release(main.Slots[target]);
     main.Slots[target] = antenna.release();
+    main.ForgetFolderChanges(target);
     main.AddRecentFile(fileName);
     main.ClearSelection();
     main.ShowAllPlanes(target);

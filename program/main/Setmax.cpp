@@ -142,8 +142,10 @@ void TFrm_SetMax::Btn_OkClick() {
     }
     // A plane already there is left as it is, and its folder unmodified.
     const int code = FirstSelectedPlan(main_.Slots);
-    if (code != -1 && angle != main_.Slots[code / 100]->Plans[code % 100].MSP)
+    if (code != -1 && angle != main_.Slots[code / 100]->Plans[code % 100].MSP) {
+        main_.RememberPlane(code / 100, code % 100);
         main_.RotateSelectedPlane(angle - main_.Slots[code / 100]->Plans[code % 100].MSP);
+    }
     main_.RedrawGraph();
     accept();
 }

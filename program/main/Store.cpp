@@ -165,6 +165,8 @@ void TFrm_Store::StoreInto(int slot, int plane) {
     if (!wasEmpty && MessageBox(target->FileName + QLatin1Char('\r') + Text(252), Text(250),
                                 MB_YESNO | MB_ICONWARNING) != IDYES)
         return;
+    if (!wasEmpty)
+        main_.RememberPlane(slot, plane);
     to.Empty = false;
     target->Empty = false;
     to.DateTime = StoreDateTime(QDateTime::currentDateTime());

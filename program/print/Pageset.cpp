@@ -18,6 +18,9 @@
 
 namespace {
 
+// Height the pattern figures' check box adds under the scales.
+constexpr int FiguresLine = 24;
+
 QComboBox* ScaleBox(QWidget* parent, const char* name, int y, const QStringList& steps) {
     QComboBox* box = NamedControl<QComboBox>(parent, QString::fromLatin1(name), 200, y, 80, 22);
     box->setEditable(true);
@@ -54,7 +57,8 @@ TFrm_PageSet::TFrm_PageSet(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Frm_PageSet"));
     setModal(true);
-    setFixedSize(362, 283);
+    // One line under the designed size holds the pattern figures' check box.
+    setFixedSize(362, 283 + FiguresLine);
 
     Grp_General = NamedControl<QGroupBox>(this, QStringLiteral("Grp_General"), 8, 4, 346, 152);
     Lab_Titre = NamedControl<QLabel>(Grp_General, QStringLiteral("Lab_Titre"), 10, 20, 326, 16);
@@ -73,12 +77,16 @@ TFrm_PageSet::TFrm_PageSet(QWidget* parent)
         Grp_2DScales, "Cmb_DegDiv", 48,
         {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("30")});
 
-    Btn_Print = NamedControl<QPushButton>(this, QStringLiteral("Btn_Print"), 8, 250, 75, 25);
+    Chk_Figures = NamedControl<QCheckBox>(this, QStringLiteral("Chk_Figures"), 18, 246, 336, 20);
+
+    const int buttons = 250 + FiguresLine;
+    Btn_Print = NamedControl<QPushButton>(this, QStringLiteral("Btn_Print"), 8, buttons, 75, 25);
     Btn_Print->setAutoDefault(false);
     Btn_Print->setVisible(false);
-    Btn_OK = NamedControl<QPushButton>(this, QStringLiteral("Btn_OK"), 190, 250, 75, 25);
+    Btn_OK = NamedControl<QPushButton>(this, QStringLiteral("Btn_OK"), 190, buttons, 75, 25);
     Btn_OK->setDefault(true);
-    Btn_Cancel = NamedControl<QPushButton>(this, QStringLiteral("Btn_Cancel"), 279, 250, 75, 25);
+    Btn_Cancel =
+        NamedControl<QPushButton>(this, QStringLiteral("Btn_Cancel"), 279, buttons, 75, 25);
     Btn_Cancel->setAutoDefault(false);
 
     connect(Memo_Titre, &QPlainTextEdit::textChanged, this, &TFrm_PageSet::LimitTitle);
@@ -100,6 +108,7 @@ void TFrm_PageSet::FormShow() {
     Chk_Date->setText(Text(343));
     Chk_Time->setText(Text(344));
     Chk_Color->setText(Text(345));
+    Chk_Figures->setText(Text(647));
     Grp_2DScales->setTitle(Text(346));
     Lab_dB->setText(Text(347));
     Lab_Degree->setText(Text(348));
@@ -107,10 +116,13 @@ void TFrm_PageSet::FormShow() {
     Btn_Cancel->setText(Text(149));
     Btn_Print->setText(Text(7));
 
-    Memo_Titre->setPlainText(PageSettings.PrintTitle);
+    Memo_Titre->setPlainText(PageSettings.Confirmed || !PageSettings.PrintTitle.isEmpty()
+                                 ? PageSettings.PrintTitle
+                                 : DefaultTitle.left(PrintTitleLength));
     Chk_Date->setChecked(PageSettings.PrintDate != 0);
     Chk_Time->setChecked(PageSettings.PrintTime != 0);
     Chk_Color->setChecked(PageSettings.PrintColor != 0);
+    Chk_Figures->setChecked(PageSettings.PrintFigures != 0);
     Cmb_dBDiv->setEditText(QString::number(PageSettings.PrintDbPerDiv));
     Cmb_DegDiv->setEditText(QString::number(PageSettings.PrintDegPerDiv));
     CentreOnScreen(*this);
@@ -135,6 +147,8 @@ void TFrm_PageSet::Btn_OKClick() {
     PageSettings.PrintDate = Chk_Date->isChecked() ? 1 : 0;
     PageSettings.PrintTime = Chk_Time->isChecked() ? 1 : 0;
     PageSettings.PrintColor = Chk_Color->isChecked() ? 1 : 0;
+    PageSettings.PrintFigures = Chk_Figures->isChecked() ? 1 : 0;
+    PageSettings.Confirmed = true;
     PageSettings.PrintDbPerDiv = dbStep;
     PageSettings.PrintDegPerDiv = degreeStep;
     accept();

@@ -24,6 +24,7 @@ public:
     QCheckBox* Chk_Date;
     QCheckBox* Chk_Time;
     QCheckBox* Chk_Color;
+    QCheckBox* Chk_Figures;
     QGroupBox* Grp_2DScales;
     QLabel* Lab_dB;
     QComboBox* Cmb_dBDiv;
@@ -33,6 +34,8 @@ public:
     QPushButton* Btn_Cancel;
     QPushButton* Btn_Print;
 
+    // The title shown until the page setup is first confirmed.
+    QString DefaultTitle;
     // The print command that Btn_Print runs.
     std::function<void()> PrintCommand;
 

@@ -2,6 +2,7 @@
 
 #include "PrintDocument.h"
 #include "PrintHost.h"
+#include "graph/GraphLegend.h"
 #include "graph/ReferenceTraces.h"
 #include "graph/SlotSpreads.h"
 #include "graph/SlotViews.h"
@@ -168,6 +169,7 @@ void TPrintJob::DrawPrintedPolarGraph() {
     }
     DrawSlotReferences(graph_, canvas_, host_.PrintSlots(), TMarkedView::Polar);
     DrawSlotMarks(graph_, canvas_, host_.PrintSlots(), TMarkedView::Polar);
+    DrawSlotLegend(graph_, canvas_, host_.PrintSlots(), TLegendView::Polar);
 }
 
 void TPrintJob::DrawPrintedCartesianGraph() {
@@ -186,4 +188,5 @@ void TPrintJob::DrawPrintedCartesianGraph() {
     }
     DrawSlotReferences(graph_, canvas_, host_.PrintSlots(), TMarkedView::Cartesian);
     DrawSlotMarks(graph_, canvas_, host_.PrintSlots(), TMarkedView::Cartesian);
+    DrawSlotLegend(graph_, canvas_, host_.PrintSlots(), TLegendView::Cartesian);
 }

@@ -3,6 +3,7 @@
 #include "Print.h"
 #include "PrintDirectivity.h"
 #include "PrintDocument.h"
+#include "PrintFigures.h"
 #include "PrintGain.h"
 #include "PrintHost.h"
 #include "PrintReference.h"
@@ -78,7 +79,7 @@ void TPrintJob::PrintPageHeader() {
             printedAt_.time(), LongTimeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat)));
         DrawText(layout_.TimeX(), layout_.DateTimeY(), time);
     }
-    const QString title = OneLine(PageSettings.PrintTitle);
+    const QString title = OneLine(PrintedTitle(PageSettings, SelectedFolder()));
     DrawText(layout_.TitleX(metrics.horizontalAdvance(title)), layout_.TitleY(), title);
 
     // The maker's logo is drawn, not taken from a font: no logo font exists
@@ -163,8 +164,11 @@ void TPrintJob::PrintDataPage() {
     canvas_.setPen(QPen(Qt::black, 4));
     canvas_.setBrush(Qt::NoBrush);
     canvas_.drawRect(QRect(QPoint(left, l.At(100)), QPoint(right - 1, l.At(y - 5) - 1)));
-    const int below = PrintDirectivityTable(canvas_, l, left, right, l.At(y + 12),
-                                            DirectivityTable(host_.PrintSlots()));
+    const std::vector<TPrintedDirectivityRow> estimates = DirectivityTable(host_.PrintSlots());
+    int below = PrintDirectivityTable(canvas_, l, left, right, l.At(y + 12), estimates);
+    if (PageSettings.PrintFigures)
+        below = PrintFiguresTable(canvas_, l, left, right, below + l.At(12),
+                                  FiguresTable(host_.PrintSlots()));
     const int underReferences = PrintReferenceTable(canvas_, l, left, right, below + l.At(12),
                                                     ReferenceTable(host_.PrintSlots()));
     PrintGainTable(canvas_, l, left, right, underReferences, GainTable(host_.PrintSlots()));

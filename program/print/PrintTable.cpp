@@ -10,18 +10,10 @@
 
 namespace {
 
-bool ShowsAPlane(const TAntenna& antenna) {
-    return std::any_of(antenna.Plans.begin(), antenna.Plans.end(),
-                       [](const TPlan& plan) { return plan.Visible; });
-}
-
 TPrintedPlaneRow RowOf(const TAntenna& antenna, int plane) {
     const TPlan& plan = antenna.Plans[plane];
     TPrintedPlaneRow row;
-    if (antenna.EHPlanes)
-        row.Label = plane == 1 ? QStringLiteral("E") : QStringLiteral("H");
-    else
-        row.Label = QString::number(plane);
+    row.Label = PrintedPlaneLabel(antenna, plane);
     row.Attenuation = GeneralFloatText(plan.Attenuation);
     row.MSL = FormatOneDecimal(plan.MSL);
     row.MSP = QString::number(plan.MSP);
@@ -31,15 +23,30 @@ TPrintedPlaneRow RowOf(const TAntenna& antenna, int plane) {
 
 } // namespace
 
+bool PrintsInTable(const TAntenna& antenna) {
+    return !antenna.Empty && std::any_of(antenna.Plans.begin(), antenna.Plans.end(),
+                                         [](const TPlan& plan) { return plan.Visible; });
+}
+
+QString PrintedAntennaName(const TAntenna& antenna, int slot) {
+    return slot == 1 ? Text(156) : QFileInfo(antenna.FileName).fileName();
+}
+
+QString PrintedPlaneLabel(const TAntenna& antenna, int plane) {
+    if (antenna.EHPlanes)
+        return plane == 1 ? QStringLiteral("E") : QStringLiteral("H");
+    return QString::number(plane);
+}
+
 std::vector<TPrintedAntennaBlock>
 MeasurementTable(const OneBasedArray<TAntenna*, SlotCount>& antennas) {
     std::vector<TPrintedAntennaBlock> blocks;
     for (int slot = 1; slot <= SlotCount; ++slot) {
         const TAntenna& antenna = *antennas[slot];
-        if (antenna.Empty || !ShowsAPlane(antenna))
+        if (!PrintsInTable(antenna))
             continue;
         TPrintedAntennaBlock block;
-        block.Name = slot == 1 ? Text(156) : QFileInfo(antenna.FileName).fileName();
+        block.Name = PrintedAntennaName(antenna, slot);
         block.AntennaType = antenna.AntennaType;
         block.PlaneWord = Text(antenna.EHPlanes ? 155 : 331);
         for (int plane = 1; plane <= PlaneCount; ++plane) {

@@ -31,6 +31,14 @@ struct TPrintedAntennaBlock {
 std::vector<TPrintedAntennaBlock>
 MeasurementTable(const OneBasedArray<TAntenna*, SlotCount>& antennas);
 
+// An antenna that has a block: not empty, and showing a plane.
+bool PrintsInTable(const TAntenna& antenna);
+// A block's name: "Last Acquisition" for the acquisition slot, else the file
+// name without folder.
+QString PrintedAntennaName(const TAntenna& antenna, int slot);
+// A plane's label: "E" or "H" for a two-plane antenna, else its number.
+QString PrintedPlaneLabel(const TAntenna& antenna, int plane);
+
 // The line that names a folder under the title of the E/H and 3D pages: its
 // file name without folder and its antenna type, whichever it has.
 QString FolderLine(const TAntenna& antenna);

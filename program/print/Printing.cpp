@@ -76,6 +76,7 @@ QPrinter& TPrinting::Printer() {
 }
 
 void TPrinting::PageSetup() {
+    Frm_PageSet->DefaultTitle = host_.PrintSlots()[host_.PrintSelectedSlot()]->AntennaType;
     Frm_PageSet->exec();
 }
 
@@ -136,8 +137,9 @@ void TPrinting::PrintOn(QPrinter& printer) {
     Frm_CancelPrn->hide();
 }
 
-TDocumentResult TPrinting::DrawDocument(QPagedPaintDevice& device) {
-    host_.PrintGraph().SetPrintMode(true, PageSettings.PrintColor != 0, PageSettings.PrintDbPerDiv,
+TDocumentResult TPrinting::DrawDocument(QPagedPaintDevice& device, bool pdfFile) {
+    const bool colour = PageSettings.Confirmed ? PageSettings.PrintColor != 0 : pdfFile;
+    host_.PrintGraph().SetPrintMode(true, colour, PageSettings.PrintDbPerDiv,
                                     PageSettings.PrintDegPerDiv, host_.PrintViewMode(),
                                     device.width());
     TPrintJob job(host_, device, Document, printedAt_);
@@ -145,7 +147,8 @@ TDocumentResult TPrinting::DrawDocument(QPagedPaintDevice& device) {
 }
 
 QString TPrinting::DocumentTitle() const {
-    const QString title = OneLine(PageSettings.PrintTitle);
+    const QString title =
+        OneLine(PrintedTitle(PageSettings, *host_.PrintSlots()[host_.PrintSelectedSlot()]));
     if (!title.isEmpty())
         return title;
     return QFileInfo(host_.PrintSlots()[host_.PrintSelectedSlot()]->FileName).fileName();
@@ -166,7 +169,7 @@ void TPrinting::WritePdfFile(QPrinter& printer) {
     const bool written = !target.isEmpty() && WriteFileAtomically(target, [&](QIODevice& file) {
         QPdfWriter writer(&file);
         MatchPrinter(writer, printer, DocumentTitle());
-        result = DrawDocument(writer);
+        result = DrawDocument(writer, true);
         return result == TDocumentResult::Done;
     });
     if (!written && result != TDocumentResult::Aborted)
@@ -183,11 +186,11 @@ void TPrinting::PrintOnPrinter(QPrinter& printer) {
     {
         QPdfWriter writer(&rehearsal);
         MatchPrinter(writer, printer, DocumentTitle());
-        result = DrawDocument(writer);
+        result = DrawDocument(writer, false);
     }
     if (result == TDocumentResult::Done) {
         Frm_CancelPrn->hide();
-        result = DrawDocument(printer);
+        result = DrawDocument(printer, false);
     }
     if (result == TDocumentResult::NotBegun)
         MessageBox(Text(393), Text(250), MB_OK | MB_ICONWARNING);

@@ -49,8 +49,9 @@ private:
     void Produce(QPrinter& printer);
     void WritePdfFile(QPrinter& printer);
     void PrintOnPrinter(QPrinter& printer);
-    // The document of the shown view on one device.
-    TDocumentResult DrawDocument(QPagedPaintDevice& device);
+    // The document of the shown view on one device; pdfFile: it goes into a
+    // PDF file, which prints in colour until the page setup says otherwise.
+    TDocumentResult DrawDocument(QPagedPaintDevice& device, bool pdfFile);
     // The Title a PDF file of the printout carries: the page title on one
     // line, else the selected folder's file name.
     QString DocumentTitle() const;

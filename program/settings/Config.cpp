@@ -102,6 +102,8 @@ TIniWindowSettings ReadIniFile() {
         read("PREFERENCES", PatternMarksKey, "Hidden") == QLatin1String(PatternMarksShownValue);
     RevolutionsPerAcquisition = RevolutionsFromText(read("PREFERENCES", RevolutionsKey, "1"));
     settings.SpreadBand = SpreadBandFromText(read("PREFERENCES", SpreadBandKey, "Min-Max"));
+    settings.Legend = read("PREFERENCES", LegendKey, "Shown") != QLatin1String("Hidden");
+    settings.WindowPlacement = read(WindowSection, WindowPlacementKey, "");
 
     for (int i = 0; i < RecentFileCount; ++i)
         settings.RecentFiles[i] = ini.ReadString(QStringLiteral("RECENT FILE LIST"),

@@ -32,6 +32,11 @@ constexpr int RecentFileCount = 4;
 // value when the marks are shown ("Hidden" otherwise).
 inline constexpr char PatternMarksKey[] = "Pattern Marks";
 inline constexpr char PatternMarksShownValue[] = "Shown";
+// The key of View > Legend in "PREFERENCES": "Shown" (the default) or "Hidden".
+inline constexpr char LegendKey[] = "Legend";
+// The main window's place and size in "WINDOW" (WindowPlacement.h).
+inline constexpr char WindowSection[] = "WINDOW";
+inline constexpr char WindowPlacementKey[] = "Main Window";
 
 // What the profile file holds for the main window and its graph control; the
 // other settings go straight to their program-wide variables.
@@ -42,6 +47,8 @@ struct TIniWindowSettings {
     TZeroAt ZeroAt = cTop;
     bool PatternMarks = false; // View > Pattern Marks
     TSpreadBand SpreadBand = TSpreadBand::MinMax;
+    bool Legend = true;      // View > Legend
+    QString WindowPlacement; // as stored, empty when none
 };
 
 // Reads every setting of the profile file, a missing file or key giving its

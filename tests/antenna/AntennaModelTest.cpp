@@ -68,7 +68,7 @@ TEST(AntennaModel, AssignColorsFollowsTheSlotsUsedPlanes) {
 
     a.AssignColors(3);
     EXPECT_EQ(a.Plans[1].Color, clYellow);
-    EXPECT_EQ(a.Plans[2].Color, clNavy);
+    EXPECT_EQ(a.Plans[2].Color, clPurple);
     EXPECT_EQ(a.Plans[3].Color, clBlack);
 
     a.AssignColors(7);

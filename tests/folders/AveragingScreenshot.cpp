@@ -62,7 +62,9 @@ int main(int argc, char** argv) {
     }
     QTemporaryDir home;
     UsePrivateOffscreenSession(home.path());
-    QApplication app(argc, argv);
+    // The window opens a file named as its first argument: it sees none.
+    int programOnly = 1;
+    QApplication app(programOnly, argv);
     UseProgramFonts();
     SetProgramFolder(home.path());
 

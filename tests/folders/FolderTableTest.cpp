@@ -55,8 +55,8 @@ TEST_F(FolderFixture, MeasurementsWithOneDecimalAndBeamwidthRounding) {
     }
 }
 
-// Folder 1 is red and blue, folder 2 yellow and navy, listed or not. Blue and
-// navy read well on the table and are shown as they are; red and yellow are
+// Folder 1 is red and blue, folder 2 yellow and purple, listed or not. Blue and
+// purple read well on the table and are shown as they are; red and yellow are
 // too light for text there and their figures take a darker shade of the same
 // hue that reads at 4.5:1 (the graph keeps drawing the traces in them).
 TEST_F(FolderFixture, ValueLabelsTakeTheirPlaneColoursDarkenedWhereTooLight) {
@@ -72,7 +72,7 @@ TEST_F(FolderFixture, ValueLabelsTakeTheirPlaneColoursDarkenedWhereTooLight) {
     } cases[] = {{1, 1, Qt::red, true},
                  {1, 2, Qt::blue, false},
                  {2, 1, Qt::yellow, true},
-                 {2, 2, ToQColor(clNavy), false}};
+                 {2, 2, ToQColor(clPurple), false}};
     for (const auto& c : cases) {
         for (int column = 1; column <= 3; ++column) {
             const QLabel* label = w.Lab_Ant_Data[c.panel][c.row][column];

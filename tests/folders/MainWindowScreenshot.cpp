@@ -6,9 +6,10 @@
 // View > Pattern Marks is on and the horn's E plane selected (as a click on
 // its trace selects it), without the cursors. With "reference" and a NEC2
 // deck, the Yagi's folder alone is shown, with the deck's cuts computed by
-// nec2c as its references:
-//   main_window_screenshot <output.png> [2d|eh|3d|cartesian|fullscreen] [marks]
-//   main_window_screenshot <output.png> [view] reference <deck.nec>
+// nec2c as its references. With "large", the window is made as large as on a
+// 1280 x 1024 screen:
+//   main_window_screenshot <output.png> [2d|eh|3d|cartesian|fullscreen] [marks] [large]
+//   main_window_screenshot <output.png> [view] [large] reference <deck.nec>
 // It runs on the offscreen platform with its own program, profile and user
 // folders, so it reads and leaves no settings.
 #include "PictureProgram.h"
@@ -114,39 +115,57 @@ bool ShowYagiReference(TFrm_Main& window, const QString& deck) {
     return true;
 }
 
+// The size of a window on a 1280 x 1024 screen, less the desktop's bars.
+const QSize LargeWindow(1100, 820);
+
 } // namespace
 
 int main(int argc, char** argv) {
     const char* const views[] = {"2d", "eh", "3d", "cartesian", "fullscreen"};
     int viewMode = 1;
-    const bool marks = argc == 4 && std::strcmp(argv[3], "marks") == 0;
-    const bool reference = argc == 5 && std::strcmp(argv[3], "reference") == 0;
     if (argc >= 3) {
         const auto named = std::find_if(std::begin(views), std::end(views), [&](const char* v) {
             return std::strcmp(v, argv[2]) == 0;
         });
         viewMode = named == std::end(views) ? 0 : static_cast<int>(named - std::begin(views)) + 1;
     }
-    if (argc < 2 || argc > 5 || viewMode == 0 || (argc == 4 && !marks) ||
-        (argc == 5 && !reference)) {
+    bool marks = false;
+    bool large = false;
+    bool known = true;
+    QString deck;
+    for (int i = 3; i < argc; ++i) {
+        if (std::strcmp(argv[i], "reference") == 0 && i + 1 < argc) {
+            deck = QString::fromLocal8Bit(argv[++i]);
+            continue;
+        }
+        marks = marks || std::strcmp(argv[i], "marks") == 0;
+        large = large || std::strcmp(argv[i], "large") == 0;
+        known = known && (std::strcmp(argv[i], "marks") == 0 || std::strcmp(argv[i], "large") == 0);
+    }
+    const bool reference = !deck.isEmpty();
+    if (argc < 2 || argc > 6 || viewMode == 0 || !known || (marks && reference)) {
         std::fprintf(stderr,
-                     "usage: %s <output.png> [2d|eh|3d|cartesian|fullscreen] [marks | reference "
-                     "<deck.nec>]\n",
+                     "usage: %s <output.png> [2d|eh|3d|cartesian|fullscreen] [marks] [large] "
+                     "[reference <deck.nec>]\n",
                      argv[0]);
         return 2;
     }
     QTemporaryDir home;
     UsePrivateOffscreenSession(home.path());
-    QApplication app(argc, argv);
+    // The window opens a file named as its first argument: it sees none.
+    int programOnly = 1;
+    QApplication app(programOnly, argv);
     UseProgramFonts();
     SetProgramFolder(home.path());
 
     TFrm_Main window;
+    if (large)
+        window.resize(LargeWindow);
     FillFolders(window, home.path());
     if (viewMode == 1 && !marks && !reference)
         ShowCursors(window);
     window.SelectAntenne(2);
-    if (reference && !ShowYagiReference(window, QString::fromLocal8Bit(argv[4])))
+    if (reference && !ShowYagiReference(window, deck))
         return 1;
     ShowView(window, viewMode);
     if (marks) {

@@ -112,6 +112,7 @@ TEST_F(MainWindowFixture, OpensTitledWithEnglishMenus) {
                                       "Mnu_PSet",
                                       "Mnu_Print",
                                       "Mnu_PrintPdf",
+                                      "Mnu_SavePicture",
                                       "Mnu_PrintSetup",
                                       "-",
                                       "Mnu_Exit",

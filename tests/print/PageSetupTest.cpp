@@ -33,7 +33,8 @@ TEST_F(PageSetup, FirstShowHasTheStartValuesInEnglish) {
         EXPECT_EQ(d.Btn_Cancel->text(), "Cancel");
         EXPECT_EQ(d.Btn_Print->text(), "&Print...");
         EXPECT_FALSE(d.Btn_Print->isVisible());
-        EXPECT_EQ(d.size(), QSize(362, 283));
+        // The designed size and a line for "Include pattern figures".
+        EXPECT_EQ(d.size(), QSize(362, 283 + 24));
         EXPECT_TRUE(d.Btn_OK->isDefault());
         EXPECT_EQ(d.focusWidget(), d.Btn_OK);
 

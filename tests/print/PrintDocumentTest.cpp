@@ -167,6 +167,9 @@ TEST_F(PrintFixture, ThePdfTitleIsThePrintoutsTitleElseTheFolderFileName) {
     PageSettings.PrintTitle = QStringLiteral("Lab 3\nhorn");
     EXPECT_EQ(PdfTitle(PrintToPdf(QStringLiteral("titled.pdf"))), "Lab 3 horn");
     PageSettings.PrintTitle.clear();
+    // Until the page setup is confirmed, no title is the folder's antenna type.
+    EXPECT_EQ(PdfTitle(PrintToPdf(QStringLiteral("typed.pdf"))), "Horn 10 GHz");
+    PageSettings.Confirmed = true;
     EXPECT_EQ(PdfTitle(PrintToPdf(QStringLiteral("untitled.pdf"))), "horn.ant");
     // The print dialog's "Print to File" writes the same.
     EXPECT_EQ(PdfTitle(PrintOnPdfPrinter(QStringLiteral("printer.pdf"), 300)), "horn.ant");
@@ -246,11 +249,13 @@ TEST_F(PrintFixture, PrintingInFrenchGivesTheFrenchHeadings) {
 TEST_F(PrintFixture, ColourPrintingKeepsTheTraceColoursBlackPrintingHasNone) {
     TFrm_Main& w = Window();
     Shown(2, 1, -3.0f); // red
-    Shown(3, 2, -9.0f); // navy
+    Shown(3, 2, -9.0f).Color = clNavy;
     // The last acquisition, white on the screen, between two rings of 1 dB.
     Shown(1, 1, -2.5f);
     ASSERT_EQ(w.ViewMode, 1);
     EXPECT_EQ(PageSettings.PrintColor, 0);
+    // Black as the page setup chose it: a PDF file is in colour by default.
+    PageSettings.Confirmed = true;
     const QImage black = PdfPageImage(PrintToPdf(QStringLiteral("black.pdf")), 1, RenderDpi);
     EXPECT_EQ(ColouredBelowHeader(black), 0);
 

@@ -19,9 +19,9 @@ namespace {
 constexpr TColor FirstRunColors[7][8] = {
     {clWhite},
     {clRed, clBlue},
-    {clYellow, clNavy},
+    {clYellow, clPurple},
     {clAqua, clLime},
-    {clFuchsia, clPurple},
+    {clFuchsia, clNavy},
     {clRed, clBlue, clYellow, clNavy, clAqua, clLime, clFuchsia, clPurple},
     {clRed, clBlue, clYellow, clNavy, clAqua, clLime, clFuchsia, clPurple},
 };
@@ -87,7 +87,7 @@ TEST_F(SettingsWindowFixture, AnIncompleteOrWrongRowGivesThatFolderItsDefaults) 
     EXPECT_EQ(PlaneColor(2, 1), clPurple);
     EXPECT_EQ(PlaneColor(2, 2), clFuchsia);
     EXPECT_EQ(PlaneColor(3, 1), clYellow); // six values only
-    EXPECT_EQ(PlaneColor(3, 2), clNavy);
+    EXPECT_EQ(PlaneColor(3, 2), clPurple);
     EXPECT_EQ(PlaneColor(4, 2), clLime); // index 9 is no plane colour
     EXPECT_EQ(PlaneColor(6, 1), clRed);  // not an integer
     EXPECT_EQ(PlaneColor(6, 4), clNavy);
@@ -115,7 +115,7 @@ TEST_F(SettingsWindowFixture, TheColorsDialogRecoloursAtOnceAndTheChoiceSurvives
                 EXPECT_EQ(d.cmbColorAnt[folder][plane]->ColorWidth(), 39);
             }
         }
-        EXPECT_EQ(d.cmbColorAnt[4][2]->GetSelectedColor(), clPurple);
+        EXPECT_EQ(d.cmbColorAnt[4][2]->GetSelectedColor(), clNavy);
         Pick(d.cmbColorAnt[1][1], 5); // blue
     });
     EXPECT_EQ(w.ColorIndex[2][1], 2);
