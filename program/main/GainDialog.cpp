@@ -107,8 +107,10 @@ TFrm_Gain::TFrm_Gain(TFrm_Main& main) : QDialog(&main), main_(main) {
     Btn_Close->setDefault(true);
     RefreshCaptions();
 
-    for (const auto& [folder, plane] :
+    for (const auto& pair :
          {std::pair{Cmb_RefFolder, Cmb_RefPlane}, std::pair{Cmb_AutFolder, Cmb_AutPlane}}) {
+        QComboBox* folder = pair.first;
+        QComboBox* plane = pair.second;
         connect(folder, &QComboBox::currentIndexChanged, this, [this, folder, plane] {
             FillPlanes(folder, plane);
             Recompute();
