@@ -4,7 +4,7 @@
 
 class MessagesToStandardError;
 
-// `orbitscan compare FILE --model SPEC | --nec DECK [--json]`: each pattern of
+// `orbitscan compare FILE --model MODEL | --nec DECK [--json]`: each pattern of
 // the file beside a reference, as Options > Reference Pattern sets it in the
 // program: a built-in model (ReferenceModel.h's text, "dipole:length=0.5") or
 // the cuts of a NEC2 deck computed by nec2c, the E cut on the E plane (and on

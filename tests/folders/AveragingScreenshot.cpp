@@ -11,15 +11,12 @@
 #include "PictureProgram.h"
 
 #include "main/Main.h"
-#include "platform/ProgramFolder.h"
-#include "platform/ProgramFonts.h"
 #include "print/PageSettings.h"
 #include "print/Printing.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPrinter>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
@@ -60,18 +57,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <output.png> [2d|cartesian] [printout.pdf]\n", argv[0]);
         return 2;
     }
-    QTemporaryDir home;
-    UsePrivateOffscreenSession(home.path());
-    // The window opens a file named as its first argument: it sees none.
-    int programOnly = 1;
-    QApplication app(programOnly, argv);
-    UseProgramFonts();
-    SetProgramFolder(home.path());
+    const PictureSession session(argv);
 
     TFrm_Main window;
     const auto horn = sim::makeBuiltInPattern("horn");
-    FillFolder(window, 2, home.filePath(QStringLiteral("one-revolution.ant")), Recorded(*horn, 1));
-    FillFolder(window, 3, home.filePath(QStringLiteral("average-of-ten.ant")), Recorded(*horn, 10));
+    FillFolder(window, 2, session.File(QStringLiteral("one-revolution.ant")), Recorded(*horn, 1));
+    FillFolder(window, 3, session.File(QStringLiteral("average-of-ten.ant")), Recorded(*horn, 10));
     window.SelectAntenne(3);
     (cartesian ? window.Mnu_Cartesian : window.Mnu_G2D)->trigger();
     window.RedrawGraph();

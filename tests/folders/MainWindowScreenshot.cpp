@@ -20,13 +20,10 @@
 #include "antenna/Measurements.h"
 #include "graph/Tkwgant.h"
 #include "main/Main.h"
-#include "platform/ProgramFolder.h"
-#include "platform/ProgramFonts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <algorithm>
@@ -150,18 +147,12 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
-    QTemporaryDir home;
-    UsePrivateOffscreenSession(home.path());
-    // The window opens a file named as its first argument: it sees none.
-    int programOnly = 1;
-    QApplication app(programOnly, argv);
-    UseProgramFonts();
-    SetProgramFolder(home.path());
+    const PictureSession session(argv);
 
     TFrm_Main window;
     if (large)
         window.resize(LargeWindow);
-    FillFolders(window, home.path());
+    FillFolders(window, session.Home());
     if (viewMode == 1 && !marks && !reference)
         ShowCursors(window);
     window.SelectAntenne(2);

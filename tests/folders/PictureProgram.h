@@ -1,8 +1,13 @@
 #pragma once
 
 // What the programs that draw the README's pictures share.
+#include "platform/ProgramFolder.h"
+#include "platform/ProgramFonts.h"
+
+#include <QApplication>
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <cstdio>
@@ -17,6 +22,30 @@ inline void UsePrivateOffscreenSession(const QString& home) {
     qputenv("XDG_CONFIG_HOME", folder);
     qputenv("XDG_RUNTIME_DIR", folder);
 }
+
+// The application of a picture program: offscreen, with its program, profile
+// and user folders in a temporary home, and the program's fonts. The window
+// opens a file named as the application's first argument, so the application
+// is given the program's name alone.
+class PictureSession {
+public:
+    explicit PictureSession(char** argv) : app_(programOnly_, argv) {
+        UseProgramFonts();
+        SetProgramFolder(Home());
+    }
+    QString Home() const { return folders_.home.path(); }
+    QString File(const QString& name) const { return folders_.home.filePath(name); }
+
+private:
+    // Made, and named to the platform, before the application.
+    struct Folders {
+        Folders() { UsePrivateOffscreenSession(home.path()); }
+        QTemporaryDir home;
+    };
+    Folders folders_;
+    int programOnly_ = 1;
+    QApplication app_;
+};
 
 // Writes the window's picture to the file and its name on standard output;
 // false, after saying so on standard error, when it cannot.

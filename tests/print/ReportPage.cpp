@@ -8,16 +8,12 @@
 #include "main/Main.h"
 #include "main/OpenAntennaFile.h"
 #include "platform/FileDialogs.h"
-#include "platform/ProgramFolder.h"
-#include "platform/ProgramFonts.h"
 #include "print/PageSettings.h"
 #include "print/Printing.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -26,13 +22,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <examples folder> <output.pdf>\n", argv[0]);
         return 2;
     }
-    QTemporaryDir home;
-    UsePrivateOffscreenSession(home.path());
-    // The window opens a file named as its first argument: it sees none.
-    int programOnly = 1;
-    QApplication app(programOnly, argv);
-    UseProgramFonts();
-    SetProgramFolder(home.path());
+    const PictureSession session(argv);
 
     TFrm_Main window;
     OpenAntennaFile(QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("horn.ant")), 2);
