@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace {
 
@@ -62,9 +63,28 @@ double ReferenceTargetAngle(const TPlaneReference& reference, const TPlan& plan)
 }
 
 std::optional<std::array<float, AngleCount>> AlignedPlaneReference(const TPlan& plan) {
-    const std::optional<TPlaneReference> reference = PlaneReferenceOf(plan);
-    if (!reference)
+    struct Alignment {
+        QJsonValue block;
+        std::int32_t msp;
+        std::optional<std::array<float, AngleCount>> levels;
+    };
+    // Room for a reference on every plane the views can show at once.
+    constexpr std::size_t Kept = 64;
+    thread_local std::deque<Alignment> recent;
+
+    const QJsonValue block = plan.Extras.value(QLatin1String(ReferenceKey));
+    if (block.isUndefined())
         return std::nullopt;
-    return AlignedReferenceLevels(ReferenceShape(*reference),
-                                  ReferenceTargetAngle(*reference, plan));
+    for (const Alignment& alignment : recent) {
+        if (alignment.msp == plan.MSP && alignment.block == block)
+            return alignment.levels;
+    }
+    std::optional<std::array<float, AngleCount>> levels;
+    if (const std::optional<TPlaneReference> reference = PlaneReferenceOf(plan))
+        levels = AlignedReferenceLevels(ReferenceShape(*reference),
+                                        ReferenceTargetAngle(*reference, plan));
+    recent.push_front({block, plan.MSP, levels});
+    if (recent.size() > Kept)
+        recent.pop_back();
+    return levels;
 }

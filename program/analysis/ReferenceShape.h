@@ -41,5 +41,8 @@ std::array<float, AngleCount> AlignedReferenceLevels(const ReferenceShape& shape
 // MSP (wrapped into 0..359).
 double ReferenceTargetAngle(const TPlaneReference& reference, const TPlan& plan);
 
-// The plane's reference aligned onto it; nothing without a reference.
+// The plane's reference aligned onto it; nothing without a reference. The
+// views ask for it on every redraw (ten times a second during a run), and
+// aligning a reference searches its peak over thousands of angles: the last
+// alignments are kept, each for its reference block and the plane's MSP.
 std::optional<std::array<float, AngleCount>> AlignedPlaneReference(const TPlan& plan);

@@ -138,6 +138,32 @@ TEST(ReferenceAlignment, PeakOnTheTargetAtZeroDbFloorAtThirty) {
     EXPECT_EQ(AlignedReferenceLevels(steered, 20.0)[20], 0.0f);
 }
 
+// The alignment a plane's reference gets follows every change of the
+// reference and of the plane's MSP, however often it is asked for.
+TEST(ReferenceAlignment, APlaneGetsTheAlignmentOfItsReferenceAndMspOfTheMoment) {
+    TPlan plan;
+    EXPECT_FALSE(AlignedPlaneReference(plan)) << "no reference";
+    plan.MSP = 30;
+    const TPlaneReference dipole = Reference(Dipole(0.5));
+    SetPlaneReference(plan, dipole);
+    const auto expected = [&](const TPlaneReference& reference) {
+        return AlignedReferenceLevels(ReferenceShape(reference),
+                                      ReferenceTargetAngle(reference, plan));
+    };
+    for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(AlignedPlaneReference(plan), expected(dipole));
+    plan.MSP = 200;
+    EXPECT_EQ(AlignedPlaneReference(plan), expected(dipole)) << "turned with the plane";
+    const TPlaneReference array = Reference(Array(8, 0.5, -90.0));
+    SetPlaneReference(plan, array);
+    EXPECT_EQ(AlignedPlaneReference(plan), expected(array)) << "a new reference";
+    plan.MSP = 30;
+    SetPlaneReference(plan, dipole);
+    EXPECT_EQ(AlignedPlaneReference(plan), expected(dipole)) << "back to the first";
+    ClearPlaneReference(plan);
+    EXPECT_FALSE(AlignedPlaneReference(plan));
+}
+
 TEST(ReferenceComparison, DifferencesOfTheShapeAndTheCosFit) {
     // A recording that is the half-wave dipole itself, 4 dB under full scale.
     TPlan plane;
