@@ -1,6 +1,7 @@
 #include "PlaneReference.h"
 
-#include <QJsonArray>
+#include "antenna/AntennaExtras.h"
+
 #include <QJsonObject>
 
 #include <algorithm>
@@ -28,16 +29,16 @@ std::optional<ReferenceCut> CutOf(const QJsonValue& value) {
     return std::nullopt;
 }
 
+std::array<float, AngleCount> AboveLowest(std::array<float, AngleCount> levels) {
+    for (float& level : levels)
+        level = std::max(LowestDb, level);
+    return levels;
+}
+
 bool ReadLevels(const QJsonValue& value, std::array<float, AngleCount>& into) {
-    const QJsonArray array = value.toArray();
-    if (array.size() != AngleCount)
+    if (!ReadDegreeValues(value, into))
         return false;
-    for (int i = 0; i < AngleCount; ++i) {
-        const double v = array[i].toDouble(qQNaN());
-        if (!array[i].isDouble() || !std::isfinite(v))
-            return false;
-        into[static_cast<std::size_t>(i)] = std::max(LowestDb, static_cast<float>(v));
-    }
+    into = AboveLowest(into);
     return true;
 }
 
@@ -93,10 +94,7 @@ void SetPlaneReference(TPlan& plan, const TPlaneReference& reference) {
     } else {
         object.insert(SourceKey, QStringLiteral("nec"));
         object.insert(DeckKey, reference.deckName);
-        QJsonArray levels;
-        for (const float level : reference.necLevels)
-            levels.append(static_cast<double>(std::max(LowestDb, level)));
-        object.insert(LevelsKey, levels);
+        object.insert(LevelsKey, FloatsJson(AboveLowest(reference.necLevels)));
     }
     plan.Extras.insert(QLatin1String(ReferenceKey), object);
 }

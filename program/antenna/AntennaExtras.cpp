@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QtEndian>
 
+#include <cmath>
+
 namespace {
 
 // A trailing block larger than this is taken for damage, not read.
@@ -82,4 +84,25 @@ ExtrasRead ReadAntennaExtras(TAntenna& antenna, QIODevice& stream) {
     for (auto it = planes.begin(); it != planes.end(); ++it)
         antenna.Plans[it.key().toInt()].Extras = it.value().toObject();
     return ExtrasRead::Read;
+}
+
+QJsonArray FloatsJson(std::span<const float> values) {
+    QJsonArray list;
+    for (const float value : values)
+        list.append(static_cast<double>(value));
+    return list;
+}
+
+bool ReadDegreeValues(const QJsonValue& list, std::array<float, AngleCount>& into) {
+    const QJsonArray values = list.toArray();
+    if (values.size() != AngleCount)
+        return false;
+    std::array<float, AngleCount> read{};
+    for (int i = 0; i < AngleCount; ++i) {
+        if (!values[i].isDouble() || !std::isfinite(values[i].toDouble()))
+            return false;
+        read[static_cast<std::size_t>(i)] = static_cast<float>(values[i].toDouble());
+    }
+    into = read;
+    return true;
 }

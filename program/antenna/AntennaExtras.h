@@ -4,6 +4,10 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QJsonArray>
+
+#include <array>
+#include <span>
 
 // Extra data kept with an antenna beyond its plane records (a reference
 // pattern, the spread of averaged revolutions, a gain result...). It is held
@@ -37,3 +41,8 @@ enum class ExtrasRead {
 
 // Reads the trailing block that follows the plane records, if any.
 ExtrasRead ReadAntennaExtras(TAntenna& antenna, QIODevice& stream);
+
+// Numbers of a block: a list of floats, and one value per degree read back
+// (false, into untouched, unless the list holds 360 finite numbers).
+QJsonArray FloatsJson(std::span<const float> values);
+bool ReadDegreeValues(const QJsonValue& list, std::array<float, AngleCount>& into);

@@ -1,5 +1,7 @@
 #include "PlaneSpread.h"
 
+#include "AntennaExtras.h"
+
 #include <QJsonArray>
 
 #include <algorithm>
@@ -13,26 +15,6 @@ const QString MinKey = QStringLiteral("min");
 const QString MaxKey = QStringLiteral("max");
 const QString WidthsKey = QStringLiteral("halfPowerWidths");
 
-QJsonArray ToArray(const float* values, std::size_t count) {
-    QJsonArray array;
-    for (std::size_t i = 0; i < count; ++i)
-        array.append(static_cast<double>(values[i]));
-    return array;
-}
-
-// The 360 finite numbers of a list, or false when it holds anything else.
-bool FromArray(const QJsonValue& value, std::array<float, AngleCount>& into) {
-    const QJsonArray array = value.toArray();
-    if (array.size() != AngleCount)
-        return false;
-    for (int i = 0; i < AngleCount; ++i) {
-        if (!array[i].isDouble() || !std::isfinite(array[i].toDouble()))
-            return false;
-        into[static_cast<std::size_t>(i)] = static_cast<float>(array[i].toDouble());
-    }
-    return true;
-}
-
 } // namespace
 
 std::optional<TPlaneSpread> PlaneSpreadOf(const TPlan& plan) {
@@ -42,9 +24,9 @@ std::optional<TPlaneSpread> PlaneSpreadOf(const TPlan& plan) {
     const QJsonObject object = block.toObject();
     TPlaneSpread spread;
     spread.Revolutions = object.value(RevolutionsKey).toInt();
-    if (spread.Revolutions < 2 || !FromArray(object.value(SdKey), spread.Sd) ||
-        !FromArray(object.value(MinKey), spread.Min) ||
-        !FromArray(object.value(MaxKey), spread.Max))
+    if (spread.Revolutions < 2 || !ReadDegreeValues(object.value(SdKey), spread.Sd) ||
+        !ReadDegreeValues(object.value(MinKey), spread.Min) ||
+        !ReadDegreeValues(object.value(MaxKey), spread.Max))
         return std::nullopt;
     for (const QJsonValue& width : object.value(WidthsKey).toArray()) {
         if (width.isDouble() && std::isfinite(width.toDouble()))
@@ -56,10 +38,10 @@ std::optional<TPlaneSpread> PlaneSpreadOf(const TPlan& plan) {
 void SetPlaneSpread(TPlan& plan, const TPlaneSpread& spread) {
     QJsonObject object;
     object.insert(RevolutionsKey, spread.Revolutions);
-    object.insert(SdKey, ToArray(spread.Sd.data(), spread.Sd.size()));
-    object.insert(MinKey, ToArray(spread.Min.data(), spread.Min.size()));
-    object.insert(MaxKey, ToArray(spread.Max.data(), spread.Max.size()));
-    object.insert(WidthsKey, ToArray(spread.HalfPowerWidths.data(), spread.HalfPowerWidths.size()));
+    object.insert(SdKey, FloatsJson(spread.Sd));
+    object.insert(MinKey, FloatsJson(spread.Min));
+    object.insert(MaxKey, FloatsJson(spread.Max));
+    object.insert(WidthsKey, FloatsJson(spread.HalfPowerWidths));
     plan.Extras.insert(QLatin1String(SpreadKey), object);
 }
 
