@@ -1,3 +1,4 @@
+#include "../support/CountColour.h"
 #include "../support/MarkedLobe.h"
 #include "MainWindowFixture.h"
 
@@ -21,12 +22,7 @@ void ShowLobe(TFrm_Main& w) {
 }
 
 int RedPixels(const TFrm_Main& w) {
-    int n = 0;
-    const QImage& image = w.GraphAnt1->Bitmap;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixelColor(x, y) == ToQColor(clRed) ? 1 : 0;
-    return n;
+    return CountColour(w.GraphAnt1->Bitmap, ToQColor(clRed));
 }
 
 QString StoredChoice() {

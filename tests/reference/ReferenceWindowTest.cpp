@@ -1,4 +1,5 @@
 #include "../main/MainWindowFixture.h"
+#include "../support/CountColour.h"
 
 #include "analysis/PlaneReference.h"
 #include "analysis/ReferenceShape.h"
@@ -44,12 +45,7 @@ void ShowDipole(TFrm_Main& w) {
 }
 
 int RedPixels(const TFrm_Main& w) {
-    int n = 0;
-    const QImage& image = w.GraphAnt1->Bitmap;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixelColor(x, y) == ToQColor(clRed) ? 1 : 0;
-    return n;
+    return CountColour(w.GraphAnt1->Bitmap, ToQColor(clRed));
 }
 
 // Runs Options > Reference Pattern... and acts on the dialog while it is open.
