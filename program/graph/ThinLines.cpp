@@ -2,6 +2,7 @@
 
 #include "platform/Rounding.h"
 
+#include <QTransform>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -41,19 +42,30 @@ QPoint Pixel(const QPointF& p) {
     return QPoint(Round(p.x()), Round(p.y()));
 }
 
-// Bresenham's walk between two pixels of the image, both included.
+// Bresenham's walk between two pixels of the image, both included. A line of
+// thickness k puts a k by k square of pixels on each step, where a painter
+// centres a k pixel pen on the walked pixel's corner; the pixels off the
+// image are left out.
 void WalkLine(uchar* bits, qsizetype stride, QPoint from, QPoint to, unsigned width,
-              unsigned height, QRgb pixel) {
+              unsigned height, int thickness, QRgb pixel) {
     const int dx = std::abs(to.x() - from.x());
     const int dy = -std::abs(to.y() - from.y());
     const int sx = from.x() < to.x() ? 1 : -1;
     const int sy = from.y() < to.y() ? 1 : -1;
+    const int back = thickness / 2;
     int err = dx + dy;
     int x = from.x();
     int y = from.y();
     for (;;) {
-        if (static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height)
-            reinterpret_cast<QRgb*>(bits + y * stride)[x] = pixel;
+        if (thickness == 1) {
+            if (static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height)
+                reinterpret_cast<QRgb*>(bits + y * stride)[x] = pixel;
+        } else {
+            for (int py = y - back; py < y - back + thickness; ++py)
+                for (int px = x - back; px < x - back + thickness; ++px)
+                    if (static_cast<unsigned>(px) < width && static_cast<unsigned>(py) < height)
+                        reinterpret_cast<QRgb*>(bits + py * stride)[px] = pixel;
+        }
         if (x == to.x() && y == to.y())
             break;
         const int e2 = 2 * err;
@@ -177,10 +189,16 @@ ClippedPolyline ClipPolyline(const QPolygonF& points, bool closed, const QRectF&
     return visible;
 }
 
-void DrawThinPolyline(QImage& image, const QPolygonF& points, bool closed, QRgb colour) {
-    const int n = static_cast<int>(points.size());
+void DrawThinPolyline(QImage& image, const QPolygonF& logical, bool closed, QRgb colour) {
+    const int n = static_cast<int>(logical.size());
     if (n < 2 || image.isNull())
         return;
+    // The corners come in the image's own coordinates; its pixels may be the
+    // finer ones of a scaled screen, where the line keeps its width.
+    const double ratio = image.devicePixelRatio();
+    const QPolygonF points =
+        ratio == 1.0 ? logical : QTransform::fromScale(ratio, ratio).map(logical);
+    const int thickness = std::max(1, static_cast<int>(ratio));
     const unsigned width = static_cast<unsigned>(image.width());
     const unsigned height = static_cast<unsigned>(image.height());
     const QRectF box(0.0, 0.0, image.width() - 1.0, image.height() - 1.0);
@@ -199,12 +217,12 @@ void DrawThinPolyline(QImage& image, const QPolygonF& points, bool closed, QRgb 
     for (int k = 0; k < segments; ++k) {
         const int next = (k + 1) % n;
         if (onPicture[k] && onPicture[next]) {
-            WalkLine(bits, stride, corners[k], corners[next], width, height, pixel);
+            WalkLine(bits, stride, corners[k], corners[next], width, height, thickness, pixel);
             continue;
         }
         QPointF from = points[k];
         QPointF to = points[next];
         if (ClipSegment(from, to, box))
-            WalkLine(bits, stride, Pixel(from), Pixel(to), width, height, pixel);
+            WalkLine(bits, stride, Pixel(from), Pixel(to), width, height, thickness, pixel);
     }
 }

@@ -43,7 +43,7 @@ void TGraphAnt::InitView() {
     CentreX = Round(width() * 0.5);
     CentreY = Round(height() * 0.5);
     EndCanvas();
-    Bitmap = QImage(size(), QImage::Format_RGB32);
+    Bitmap = NewBitmap();
     ClearView();
     DrawPolarGrid(BitmapCanvas());
     Cursors[1]->Place(CentreX, CentreY, 345, clPurple);
@@ -85,11 +85,19 @@ void TGraphAnt::FreeResources() {
     }
 }
 
+QImage TGraphAnt::NewBitmap() const {
+    const qreal ratio = devicePixelRatioF();
+    QImage image(size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
 void TGraphAnt::ResizeBitmap() {
-    if (Bitmap.size() == size())
+    const qreal ratio = devicePixelRatioF();
+    if (Bitmap.size() == size() * ratio && Bitmap.devicePixelRatio() == ratio)
         return;
     EndCanvas();
-    QImage resized(size(), QImage::Format_RGB32);
+    QImage resized = NewBitmap();
     resized.fill(ToQColor(clTeal));
     QPainter(&resized).drawImage(0, 0, Bitmap);
     Bitmap = resized;

@@ -24,8 +24,10 @@ struct Surface3D;
 // The pattern graph control. It keeps its whole picture in its own off-screen
 // image (Bitmap); every drawing operation paints into that image, or, while
 // printing, onto the painter it is given, and painting the widget only copies
-// the image. The control holds no pattern data: the main window's redraw
-// routines hand it each plane's samples.
+// the image. The image holds the screen's device pixels (twice the control's
+// size on a screen scaled twice) and carries that ratio, so drawing on it
+// goes on in the control's own coordinates and shows crisp at any scale. The control holds no
+// pattern data: the main window's redraw routines hand it each plane's samples.
 class TGraphAnt : public QWidget {
     Q_OBJECT
 public:
@@ -163,7 +165,8 @@ public:
     QPainter& BitmapCanvas();
     // Font of the grid labels for the current mode.
     QFont GridFont() const;
-    // Gives the off-screen image the control's size, keeping its picture.
+    // Gives the off-screen image the control's size at the screen's device
+    // pixel ratio, keeping its picture.
     void ResizeBitmap();
 
 protected:
@@ -171,6 +174,8 @@ protected:
 
 private:
     void EndCanvas();
+    // An off-screen image of the control's size in device pixels.
+    QImage NewBitmap() const;
     // Point of whole screen angle i for a sample of level dB: the 360 corners of
     // a polar trace, unrounded (ThinLines.h).
     QPointF TracePoint(int i, float level) const;

@@ -150,9 +150,10 @@ QRectF VisibleBox(const QPainter& canvas, double margin) {
 } // namespace
 
 void TGraphAnt::DrawTrace(QPainter& canvas, const QPolygonF& points, bool closed, const QPen& pen) {
-    const bool thinOnBitmap = pen.width() == 1 && canvas.device() == &Bitmap &&
-                              Bitmap.format() == QImage::Format_RGB32 &&
-                              canvas.transform().isIdentity() && !canvas.hasClipping();
+    const double ratio = Bitmap.devicePixelRatio();
+    const bool thinOnBitmap =
+        pen.width() == 1 && canvas.device() == &Bitmap && Bitmap.format() == QImage::Format_RGB32 &&
+        ratio == std::floor(ratio) && canvas.transform().isIdentity() && !canvas.hasClipping();
     if (thinOnBitmap) {
         // The open canvas holds the image unshared, so these writes reach the
         // very pixels it paints.

@@ -71,7 +71,9 @@ void DrawSlotView(TGraphAnt& graph, QPainter& canvas, int view,
 
 bool WriteViewPicture(QIODevice& file, TPictureFormat format, TGraphAnt& graph,
                       const QString& title, const std::function<void(QPainter&)>& draw) {
-    const QSize size = graph.Bitmap.size();
+    // SVG and PDF are drawn again in the control's own coordinates; the PNG
+    // keeps the screen's device pixels.
+    const QSize size = graph.Bitmap.deviceIndependentSize().toSize();
     const int dpi = graph.Bitmap.logicalDpiX();
     switch (format) {
     case TPictureFormat::Png:

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -268,5 +269,50 @@ TEST(ThinLines, ClipKeepsTheEndOnThePictureAndCutsTheOtherAtTheEdge) {
         EXPECT_NEAR(a.y(), c.clippedA.y(), 1e-6);
         EXPECT_NEAR(b.x(), c.clippedB.x(), 1e-6);
         EXPECT_NEAR(b.y(), c.clippedB.y(), 1e-6);
+    }
+}
+
+TEST(ThinLines, OnAScaledScreensPictureTheLineLiesWhereAPainterPutsIt) {
+    // A circle in the picture's own coordinates, drawn straight into the
+    // pixels and by a painter with a one-pixel pen: on screens scaled a whole
+    // number of times each line pixel of one lies within a pixel of a line
+    // pixel of the other, and the lines are about as wide.
+    QPolygonF corners;
+    for (int i = 0; i < 360; ++i)
+        corners << QPointF(100 + 60 * std::cos(i * M_PI / 180),
+                           100 + 60 * std::sin(i * M_PI / 180));
+    const QRgb red = qRgb(255, 0, 0);
+    for (const double ratio : {1.0, 2.0, 3.0}) {
+        QImage direct(QSize(200, 200) * ratio, QImage::Format_RGB32);
+        direct.setDevicePixelRatio(ratio);
+        direct.fill(Qt::white);
+        QImage painted = direct.copy();
+        DrawThinPolyline(direct, corners, true, red);
+        {
+            QPainter painter(&painted);
+            painter.setPen(QPen(QColor(red), 1));
+            painter.drawPolygon(corners);
+        }
+        const auto lineNear = [](const QImage& picture, int x, int y) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (picture.valid(x + dx, y + dy) && picture.pixel(x + dx, y + dy) == red)
+                        return true;
+            return false;
+        };
+        int lineDirect = 0;
+        int linePainted = 0;
+        int strays = 0;
+        for (int y = 0; y < direct.height(); ++y) {
+            for (int x = 0; x < direct.width(); ++x) {
+                const bool d = direct.pixel(x, y) == red;
+                const bool p = painted.pixel(x, y) == red;
+                lineDirect += d;
+                linePainted += p;
+                strays += (d && !lineNear(painted, x, y)) + (p && !lineNear(direct, x, y));
+            }
+        }
+        EXPECT_EQ(strays, 0) << ratio;
+        EXPECT_NEAR(lineDirect, linePainted, linePainted * 0.2) << ratio << ": the same width";
     }
 }
