@@ -1,13 +1,23 @@
 #include "ReadableColor.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
 
+// The linear light of each of the 256 sRGB channel values, computed once:
+// the data table asks for the contrast of every plane colour on every redraw.
 double LinearChannel(TColor colour, int shift) {
-    const double c = static_cast<double>((colour >> shift) & 0xFF) / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    static const auto table = [] {
+        std::array<double, 256> linear{};
+        for (int v = 0; v < 256; ++v) {
+            const double c = v / 255.0;
+            linear[v] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return linear;
+    }();
+    return table[(colour >> shift) & 0xFF];
 }
 
 double Luminance(TColor colour) {

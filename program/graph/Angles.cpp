@@ -29,3 +29,15 @@ int ScreenAngle(int rotSign, int zeroAngle, double patternAngle) {
 int PatternAngleAtScreen(int rotSign, int zeroAngle, int screenAngle) {
     return ((rotSign * screenAngle + 360 - rotSign * zeroAngle) % 360 + 360) % 360;
 }
+
+const TWholeDegrees& WholeDegrees() {
+    static const TWholeDegrees table = [] {
+        TWholeDegrees t;
+        for (int i = 0; i < 360; ++i) {
+            t.Cos[i] = std::cos(Radians(i));
+            t.Sin[i] = std::sin(Radians(i));
+        }
+        return t;
+    }();
+    return table;
+}

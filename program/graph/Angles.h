@@ -19,3 +19,11 @@ int ScreenAngle(int rotSign, int zeroAngle, double patternAngle);
 
 // Pattern angle 0..359 shown at the whole screen angle 0..359.
 int PatternAngleAtScreen(int rotSign, int zeroAngle, int screenAngle);
+
+// Cosine and sine of the whole degrees 0..359 (Radians of each), computed
+// once: every corner of every trace needs them on every redraw.
+struct TWholeDegrees {
+    double Cos[360];
+    double Sin[360];
+};
+const TWholeDegrees& WholeDegrees();

@@ -3,15 +3,16 @@
 #include "Angles.h"
 #include "CartesianFrame.h"
 #include "GraphColors.h"
+#include "StillLayer.h"
 #include "Tkwgant.h"
 #include "platform/Rounding.h"
 #include "platform/Textes.h"
 
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -28,35 +29,40 @@ QString PlaneName(const TAntenna& antenna, int plane) {
 QString FolderName(const TAntenna& antenna, int slot) {
     if (slot == 1)
         return Text(156);
-    return QFileInfo(QString(antenna.FileName).replace(QLatin1Char('\\'), QLatin1Char('/')))
-        .fileName();
+    // The name after the last folder separator of either kind.
+    const QString& path = antenna.FileName;
+    const qsizetype cut =
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(cut + 1);
 }
 
-// Where the traces lie, to keep the legend off them.
-std::vector<QPointF> TracePoints(const TGraphAnt& graph,
-                                 const OneBasedArray<TAntenna*, SlotCount>& antennas,
-                                 TLegendView view, const CartesianFrame& frame) {
-    std::vector<QPointF> points;
+// Calls visit with each point of every shown trace, to keep the legend off
+// them.
+template <typename Visit>
+void ForEachTracePoint(const TGraphAnt& graph, const OneBasedArray<TAntenna*, SlotCount>& antennas,
+                       TLegendView view, const CartesianFrame& frame, Visit visit) {
+    const TWholeDegrees& trig = WholeDegrees();
     for (const TAntenna* antenna : antennas) {
         for (const TPlan& plan : antenna->Plans) {
             if (!Shown(plan))
                 continue;
-            for (int i = 0; i < AngleCount; ++i) {
-                if (view == TLegendView::Cartesian) {
+            if (view == TLegendView::Cartesian) {
+                for (int i = 0; i < AngleCount; ++i) {
                     const Point2 p = CartesianPoint(frame, plan.Data, i);
-                    points.emplace_back(p.x, p.y);
-                    continue;
+                    visit(QPointF(p.x, p.y));
                 }
-                const float level = BoundedLevel(
-                    plan.Data[PatternAngleAtScreen(graph.RotSign, graph.ZeroAngle, i)]);
-                const double rho = (level / 30.0 + 1) * graph.Radius;
-                const double a = i * M_PI / 180;
-                points.emplace_back(graph.CentreX + rho * std::cos(a),
-                                    graph.CentreY + rho * std::sin(a));
+                continue;
+            }
+            // The pattern angle shown at screen angle i moves by RotSign with i.
+            int angle = PatternAngleAtScreen(graph.RotSign, graph.ZeroAngle, 0);
+            for (int i = 0; i < AngleCount; ++i) {
+                const double rho = (BoundedLevel(plan.Data[angle]) / 30.0 + 1) * graph.Radius;
+                visit(
+                    QPointF(graph.CentreX + rho * trig.Cos[i], graph.CentreY + rho * trig.Sin[i]));
+                angle = (angle + graph.RotSign + 360) % 360;
             }
         }
     }
-    return points;
 }
 
 } // namespace
@@ -78,26 +84,140 @@ std::vector<TLegendLine> LegendLines(const OneBasedArray<TAntenna*, SlotCount>& 
     return lines;
 }
 
-QRect LegendCorner(const QRect& area, const QSize& box, const std::vector<QPointF>& tracePoints) {
-    const QRect corners[] = {
-        QRect(area.topLeft(), box),
-        QRect(QPoint(area.right() + 1 - box.width(), area.top()), box),
-        QRect(QPoint(area.left(), area.bottom() + 1 - box.height()), box),
-        QRect(QPoint(area.right() + 1 - box.width(), area.bottom() + 1 - box.height()), box),
-    };
-    QRect best = corners[0];
-    long fewest = -1;
-    for (const QRect& corner : corners) {
-        const QRectF r(corner);
-        long covered = 0;
-        for (const QPointF& p : tracePoints)
-            covered += r.contains(p) ? 1 : 0;
-        if (fewest < 0 || covered < fewest) {
-            fewest = covered;
-            best = corner;
-        }
+namespace {
+
+// The four corners of area a box of the given size may take, in the order
+// they are tried.
+std::array<QRect, 4> Corners(const QRect& area, const QSize& box) {
+    return {QRect(area.topLeft(), box),
+            QRect(QPoint(area.right() + 1 - box.width(), area.top()), box),
+            QRect(QPoint(area.left(), area.bottom() + 1 - box.height()), box),
+            QRect(QPoint(area.right() + 1 - box.width(), area.bottom() + 1 - box.height()), box)};
+}
+
+// Counts for each corner the points it covers, edges included.
+class CornerCover {
+public:
+    explicit CornerCover(const std::array<QRect, 4>& corners) {
+        for (std::size_t c = 0; c < corners.size(); ++c)
+            boxes_[c] = QRectF(corners[c]);
     }
-    return best;
+    void operator()(const QPointF& p) {
+        for (std::size_t c = 0; c < boxes_.size(); ++c)
+            counts_[c] += p.x() >= boxes_[c].left() && p.x() <= boxes_[c].right() &&
+                          p.y() >= boxes_[c].top() && p.y() <= boxes_[c].bottom();
+    }
+    const std::array<long, 4>& Counts() const { return counts_; }
+
+private:
+    std::array<QRectF, 4> boxes_;
+    std::array<long, 4> counts_{};
+};
+
+std::array<long, 4> Covered(const std::array<QRect, 4>& corners,
+                            const std::vector<QPointF>& points) {
+    CornerCover cover(corners);
+    for (const QPointF& p : points)
+        cover(p);
+    return cover.Counts();
+}
+
+// What each corner covers of the shown traces of the antennas.
+std::array<long, 4> TracesCovered(const std::array<QRect, 4>& corners, const TGraphAnt& graph,
+                                  const OneBasedArray<TAntenna*, SlotCount>& antennas,
+                                  TLegendView view, const CartesianFrame& frame) {
+    CornerCover cover(corners);
+    ForEachTracePoint(graph, antennas, view, frame, [&](const QPointF& p) { cover(p); });
+    return cover.Counts();
+}
+
+QRect Fewest(const std::array<QRect, 4>& corners, const std::array<long, 4>& covered) {
+    std::size_t best = 0;
+    for (std::size_t c = 1; c < corners.size(); ++c)
+        if (covered[c] < covered[best])
+            best = c;
+    return corners[best];
+}
+
+// How the legend is laid out in the graph's current geometry.
+struct LegendStyle {
+    bool paper = false;
+    double unit = 1.0; // a screen pixel, or its share of the printed page
+    int swatch = 0;
+    int pad = 0;
+};
+
+// The legend's box with its lines, its top-left corner at place's.
+void PaintLegend(QPainter& canvas, const QRect& place, const std::vector<TLegendLine>& lines,
+                 const LegendStyle& style, bool colourPrint, int textWidth, int lineHeight) {
+    const bool paper = style.paper;
+    const QColor background = paper ? QColor(Qt::white) : ToQColor(clTeal);
+    const QColor ink = paper ? QColor(Qt::black) : QColor(Qt::white);
+    canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    canvas.fillRect(place, background);
+    canvas.setPen(QPen(paper ? ink : ToQColor(clSilver), paper ? Round(style.unit) : 1));
+    canvas.drawRect(place.adjusted(0, 0, -1, -1));
+    int y = place.top() + style.pad;
+    for (const TLegendLine& line : lines) {
+        // On paper as the printed trace: black, or its colour with white
+        // turned black.
+        const TColor paperColour = line.Colour == clWhite ? clBlack : line.Colour;
+        const QColor colour = !paper        ? ToQColor(line.Colour)
+                              : colourPrint ? ToQColor(paperColour)
+                                            : QColor(Qt::black);
+        const int middle = y + lineHeight / 2;
+        canvas.setPen(QPen(colour, paper ? Round(2 * style.unit) : 2));
+        canvas.drawLine(place.left() + style.pad, middle, place.left() + style.pad + style.swatch,
+                        middle);
+        canvas.setPen(ink);
+        canvas.drawText(
+            QRect(place.left() + style.pad * 2 + style.swatch, y, textWidth, lineHeight),
+            Qt::AlignLeft | Qt::AlignVCenter, line.Text);
+        y += lineHeight;
+    }
+}
+
+QFont LegendFont(bool paper) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(paper ? 8 : 7);
+    return font;
+}
+
+// The legend's picture on the screen, drawn again only when its lines or
+// the screen's pixel ratio changed.
+const QImage& ScreenLegend(TLegendCache& cache, const std::vector<TLegendLine>& lines,
+                           const LegendStyle& style, double ratio) {
+    if (!cache.Picture.isNull() && cache.Lines == lines && cache.PixelRatio == ratio)
+        return cache.Picture;
+    QImage probe(1, 1, QImage::Format_RGB32);
+    probe.setDevicePixelRatio(ratio);
+    QPainter measuring(&probe);
+    measuring.setFont(LegendFont(false));
+    const QFontMetrics metrics = measuring.fontMetrics();
+    measuring.end();
+    int textWidth = 0;
+    for (const TLegendLine& line : lines)
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(line.Text));
+    const QSize box(style.pad * 3 + style.swatch + textWidth,
+                    style.pad * 2 + metrics.height() * static_cast<int>(lines.size()));
+    QImage picture(box * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    QPainter canvas(&picture);
+    canvas.setFont(LegendFont(false));
+    PaintLegend(canvas, QRect(QPoint(0, 0), box), lines, style, false, textWidth, metrics.height());
+    canvas.end();
+    cache.Lines = lines;
+    cache.PixelRatio = ratio;
+    cache.Picture = picture;
+    cache.StillGeneration = std::numeric_limits<std::uint64_t>::max(); // to be counted
+    return cache.Picture;
+}
+
+} // namespace
+
+QRect LegendCorner(const QRect& area, const QSize& box, const std::vector<QPointF>& tracePoints) {
+    const std::array<QRect, 4> corners = Corners(area, box);
+    return Fewest(corners, Covered(corners, tracePoints));
 }
 
 void DrawSlotLegend(TGraphAnt& graph, QPainter& canvas,
@@ -108,12 +228,16 @@ void DrawSlotLegend(TGraphAnt& graph, QPainter& canvas,
     if (lines.empty())
         return;
 
-    const bool paper = graph.PrintMode;
-    // One unit is a screen pixel, or its share of the printed page.
-    const double unit = paper ? graph.PageWidth * (1.0 / 4800) * 6.5 : 1.0;
-    const int chartWidth = paper ? Round(graph.PageWidth * (1.0 / 4800) * 3016) : graph.width();
+    LegendStyle style;
+    style.paper = graph.PrintMode;
+    style.unit = style.paper ? graph.PageWidth * (1.0 / 4800) * 6.5 : 1.0;
+    style.swatch = Round(14 * style.unit);
+    style.pad = Round(3 * style.unit);
+    const double unit = style.unit;
+    const int chartWidth =
+        style.paper ? Round(graph.PageWidth * (1.0 / 4800) * 3016) : graph.width();
     const CartesianFrame frame =
-        CartesianFrameOf(graph.CentreX, graph.CentreY, chartWidth, paper ? 12 : 10);
+        CartesianFrameOf(graph.CentreX, graph.CentreY, chartWidth, style.paper ? 12 : 10);
     const int half = Round(graph.Radius + 6 * unit);
     const QRect area =
         view == TLegendView::Cartesian
@@ -122,42 +246,40 @@ void DrawSlotLegend(TGraphAnt& graph, QPainter& canvas,
             : QRect(graph.CentreX - half, graph.CentreY - half, 2 * half, 2 * half)
                   .adjusted(Round(2 * unit), Round(2 * unit), -Round(2 * unit), -Round(2 * unit));
 
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(paper ? 8 : 7);
+    if (!style.paper && canvas.device() == &graph.Bitmap) {
+        // On screen the kept picture goes to the corner. What it covers of
+        // the still slots' traces is counted once per still picture; the
+        // acquisition's traces are counted each time.
+        TLegendCache& cache = graph.LegendCache;
+        const QImage& picture = ScreenLegend(cache, lines, style, graph.Bitmap.devicePixelRatio());
+        const std::array<QRect, 4> corners =
+            Corners(area, picture.deviceIndependentSize().toSize());
+        if (cache.StillGeneration != graph.StillLayer.Generation() || cache.View != view ||
+            cache.Area != area) {
+            cache.StillCovered = TracesCovered(corners, graph, StillSlots(antennas), view, frame);
+            cache.StillGeneration = graph.StillLayer.Generation();
+            cache.View = view;
+            cache.Area = area;
+        }
+        std::array<long, 4> covered =
+            TracesCovered(corners, graph, LiveSlots(antennas), view, frame);
+        for (std::size_t c = 0; c < covered.size(); ++c)
+            covered[c] += cache.StillCovered[c];
+        canvas.drawImage(Fewest(corners, covered).topLeft(), picture);
+        return;
+    }
+
     canvas.save();
-    canvas.setFont(font);
+    canvas.setFont(LegendFont(style.paper));
     const QFontMetrics metrics = canvas.fontMetrics();
-    const int swatch = Round(14 * unit);
-    const int pad = Round(3 * unit);
     const int lineHeight = metrics.height();
     int textWidth = 0;
     for (const TLegendLine& line : lines)
         textWidth = std::max(textWidth, metrics.horizontalAdvance(line.Text));
-    const QSize box(pad * 3 + swatch + textWidth,
-                    pad * 2 + lineHeight * static_cast<int>(lines.size()));
-    const QRect place = LegendCorner(area, box, TracePoints(graph, antennas, view, frame));
-
-    const QColor background = paper ? QColor(Qt::white) : ToQColor(clTeal);
-    const QColor ink = paper ? QColor(Qt::black) : QColor(Qt::white);
-    canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    canvas.fillRect(place, background);
-    canvas.setPen(QPen(paper ? ink : ToQColor(clSilver), paper ? Round(unit) : 1));
-    canvas.drawRect(place.adjusted(0, 0, -1, -1));
-    int y = place.top() + pad;
-    for (const TLegendLine& line : lines) {
-        // On paper as the printed trace: black, or its colour with white
-        // turned black.
-        const TColor paperColour = line.Colour == clWhite ? clBlack : line.Colour;
-        const QColor colour = !paper              ? ToQColor(line.Colour)
-                              : graph.ColourPrint ? ToQColor(paperColour)
-                                                  : QColor(Qt::black);
-        const int middle = y + lineHeight / 2;
-        canvas.setPen(QPen(colour, paper ? Round(2 * unit) : 2));
-        canvas.drawLine(place.left() + pad, middle, place.left() + pad + swatch, middle);
-        canvas.setPen(ink);
-        canvas.drawText(QRect(place.left() + pad * 2 + swatch, y, textWidth, lineHeight),
-                        Qt::AlignLeft | Qt::AlignVCenter, line.Text);
-        y += lineHeight;
-    }
+    const QSize box(style.pad * 3 + style.swatch + textWidth,
+                    style.pad * 2 + lineHeight * static_cast<int>(lines.size()));
+    const std::array<QRect, 4> corners = Corners(area, box);
+    const QRect place = Fewest(corners, TracesCovered(corners, graph, antennas, view, frame));
+    PaintLegend(canvas, place, lines, style, graph.ColourPrint, textWidth, lineHeight);
     canvas.restore();
 }

@@ -3,10 +3,14 @@
 #include "GraphLegend.h"
 #include "ReferenceTraces.h"
 #include "SlotSpreads.h"
+#include "StillLayer.h"
 #include "Tkwgant.h"
 #include "analysis/PatternMarks.h"
 
+#include <QPainter>
+
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -16,48 +20,28 @@ bool Shown(const TPlan& plan) {
 
 } // namespace
 
-void DrawPolarSlots(TGraphAnt& graph, QPainter& canvas,
-                    const OneBasedArray<TAntenna*, SlotCount>& antennas) {
+namespace {
+
+// The background with the grid or the axes.
+void DrawBackground(TGraphAnt& graph, QPainter& canvas, TMarkedView view) {
     graph.ClearView();
-    graph.DrawPolarGrid(canvas);
-    DrawSlotSpreads(graph, canvas, antennas, TMarkedView::Polar);
-    // A selected plane is drawn with the wider pen.
-    for (const TAntenna* antenna : antennas) {
-        for (const TPlan& plan : antenna->Plans) {
-            if (Shown(plan))
-                graph.DrawPolarPattern(canvas, plan.Data, plan.Selected ? 2 : 1, plan.Color);
-        }
-    }
-    DrawSlotReferences(graph, canvas, antennas, TMarkedView::Polar);
-    DrawSlotMarks(graph, canvas, antennas, TMarkedView::Polar);
-    DrawSlotLegend(graph, canvas, antennas, TLegendView::Polar);
+    if (view == TMarkedView::Polar)
+        graph.DrawPolarGrid(canvas);
+    else
+        graph.DrawCartesianAxes(canvas);
 }
 
-void DrawCartesianSlots(TGraphAnt& graph, QPainter& canvas,
-                        const OneBasedArray<TAntenna*, SlotCount>& antennas) {
-    graph.ClearView();
-    graph.DrawCartesianAxes(canvas);
-    DrawSlotSpreads(graph, canvas, antennas, TMarkedView::Cartesian);
-    for (const TAntenna* antenna : antennas) {
-        for (const TPlan& plan : antenna->Plans) {
-            if (Shown(plan))
-                graph.DrawCartesianPattern(canvas, plan.Data, plan.Color);
-        }
-    }
-    DrawSlotReferences(graph, canvas, antennas, TMarkedView::Cartesian);
-    DrawSlotMarks(graph, canvas, antennas, TMarkedView::Cartesian);
-    DrawSlotLegend(graph, canvas, antennas, TLegendView::Cartesian);
-}
-
-void DrawSlotMarks(TGraphAnt& graph, QPainter& canvas,
-                   const OneBasedArray<TAntenna*, SlotCount>& antennas, TMarkedView view) {
+// The marks of the drawn slots' planes; whether a plane is selected is asked
+// of every slot, drawn or not.
+void DrawMarksOf(TGraphAnt& graph, QPainter& canvas, const TSlotAntennas& drawn,
+                 const TSlotAntennas& all, TMarkedView view) {
     if (!graph.PatternMarksShown)
         return;
-    const bool selection = std::any_of(antennas.begin(), antennas.end(), [](const TAntenna* a) {
+    const bool selection = std::any_of(all.begin(), all.end(), [](const TAntenna* a) {
         return std::any_of(a->Plans.begin(), a->Plans.end(),
                            [](const TPlan& plan) { return Shown(plan) && plan.Selected; });
     });
-    for (const TAntenna* antenna : antennas) {
+    for (const TAntenna* antenna : drawn) {
         for (const TPlan& plan : antenna->Plans) {
             if (!Shown(plan) || (selection && !plan.Selected))
                 continue;
@@ -68,4 +52,70 @@ void DrawSlotMarks(TGraphAnt& graph, QPainter& canvas,
                 graph.DrawCartesianMarks(canvas, marks, plan.Color);
         }
     }
+}
+
+// The bands, traces, references and marks of the drawn slots' shown planes.
+// A selected plane is drawn with the wider pen in the polar view.
+void DrawPlanes(TGraphAnt& graph, QPainter& canvas, const TSlotAntennas& drawn,
+                const TSlotAntennas& all, TMarkedView view) {
+    DrawSlotSpreads(graph, canvas, drawn, view);
+    for (const TAntenna* antenna : drawn) {
+        for (const TPlan& plan : antenna->Plans) {
+            if (!Shown(plan))
+                continue;
+            if (view == TMarkedView::Polar)
+                graph.DrawPolarPattern(canvas, plan.Data, plan.Selected ? 2 : 1, plan.Color);
+            else
+                graph.DrawCartesianPattern(canvas, plan.Data, plan.Color);
+        }
+    }
+    DrawSlotReferences(graph, canvas, drawn, view);
+    DrawMarksOf(graph, canvas, drawn, all, view);
+}
+
+TLegendView LegendViewOf(TMarkedView view) {
+    return view == TMarkedView::Polar ? TLegendView::Polar : TLegendView::Cartesian;
+}
+
+void DrawSlotView(TGraphAnt& graph, QPainter& canvas, const TSlotAntennas& antennas,
+                  TMarkedView view) {
+    if (canvas.device() != &graph.Bitmap || graph.PrintMode) {
+        DrawBackground(graph, canvas, view);
+        DrawPlanes(graph, canvas, antennas, antennas, view);
+        DrawSlotLegend(graph, canvas, antennas, LegendViewOf(view));
+        return;
+    }
+    // On screen the still slots come from their kept picture while nothing
+    // they show has changed, and the acquisition's planes lie over them.
+    const TSlotAntennas still = StillSlots(antennas);
+    TStillInputs inputs = StillInputsOf(graph, antennas, view);
+    if (graph.StillLayer.Holds(inputs)) {
+        canvas.drawImage(QPoint(0, 0), graph.StillLayer.Picture());
+    } else {
+        if (graph.StillLayer.HoldsBackground(inputs.Frame)) {
+            canvas.drawImage(QPoint(0, 0), graph.StillLayer.Background());
+        } else {
+            DrawBackground(graph, canvas, view);
+            graph.StillLayer.KeepBackground(graph.Bitmap.copy(), inputs.Frame);
+        }
+        DrawPlanes(graph, canvas, still, antennas, view);
+        graph.StillLayer.Keep(graph.Bitmap.copy(), std::move(inputs));
+    }
+    DrawPlanes(graph, canvas, LiveSlots(antennas), antennas, view);
+    DrawSlotLegend(graph, canvas, antennas, LegendViewOf(view));
+}
+
+} // namespace
+
+void DrawPolarSlots(TGraphAnt& graph, QPainter& canvas, const TSlotAntennas& antennas) {
+    DrawSlotView(graph, canvas, antennas, TMarkedView::Polar);
+}
+
+void DrawCartesianSlots(TGraphAnt& graph, QPainter& canvas, const TSlotAntennas& antennas) {
+    DrawSlotView(graph, canvas, antennas, TMarkedView::Cartesian);
+}
+
+void DrawSlotMarks(TGraphAnt& graph, QPainter& canvas, const TSlotAntennas& antennas,
+                   TMarkedView view) {
+    DrawMarksOf(graph, canvas, antennas, antennas, view);
 }

@@ -42,31 +42,31 @@ QPoint Pixel(const QPointF& p) {
     return QPoint(Round(p.x()), Round(p.y()));
 }
 
-// Bresenham's walk between two pixels of the image, both included. A line of
-// thickness k puts a k by k square of pixels on each step, where a painter
-// centres a k pixel pen on the walked pixel's corner; the pixels off the
-// image are left out.
-void WalkLine(uchar* bits, qsizetype stride, QPoint from, QPoint to, unsigned width,
-              unsigned height, int thickness, QRgb pixel) {
+// A coordinate of a point on the picture rounded half to even, as Round does,
+// without its guards: adding and taking away 1.5 * 2^52 leaves a double no
+// fraction, in the default rounding to nearest, for any size a picture has.
+int NearestOnPicture(double v) {
+    constexpr double shift = 6755399441055744.0;
+    return static_cast<int>((v + shift) - shift);
+}
+
+QPoint PixelOnPicture(const QPointF& p) {
+    return QPoint(NearestOnPicture(p.x()), NearestOnPicture(p.y()));
+}
+
+// Bresenham's walk between two pixels, both included: plot is called with
+// each pixel on the way.
+template <typename Plot> void Walk(QPoint from, QPoint to, Plot plot) {
     const int dx = std::abs(to.x() - from.x());
     const int dy = -std::abs(to.y() - from.y());
     const int sx = from.x() < to.x() ? 1 : -1;
     const int sy = from.y() < to.y() ? 1 : -1;
-    const int back = thickness / 2;
     int err = dx + dy;
     int x = from.x();
     int y = from.y();
-    for (;;) {
-        if (thickness == 1) {
-            if (static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height)
-                reinterpret_cast<QRgb*>(bits + y * stride)[x] = pixel;
-        } else {
-            for (int py = y - back; py < y - back + thickness; ++py)
-                for (int px = x - back; px < x - back + thickness; ++px)
-                    if (static_cast<unsigned>(px) < width && static_cast<unsigned>(py) < height)
-                        reinterpret_cast<QRgb*>(bits + py * stride)[px] = pixel;
-        }
-        if (x == to.x() && y == to.y())
+    for (int steps = std::max(dx, -dy);; --steps) {
+        plot(x, y);
+        if (steps == 0)
             break;
         const int e2 = 2 * err;
         if (e2 >= dy) {
@@ -78,6 +78,30 @@ void WalkLine(uchar* bits, qsizetype stride, QPoint from, QPoint to, unsigned wi
             y += sy;
         }
     }
+}
+
+// A line between two pixels of the image. A line of thickness k puts a k by
+// k square of pixels on each step, where a painter centres a k pixel pen on
+// the walked pixel's corner. The pixels off the image are left out; a
+// one-pixel line between two pixels of the image, the most of every trace,
+// is walked without asking.
+void WalkLine(uchar* bits, qsizetype stride, QPoint from, QPoint to, unsigned width,
+              unsigned height, int thickness, QRgb pixel) {
+    const auto on = [&](int x, int y) {
+        return static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height;
+    };
+    if (thickness == 1 && on(from.x(), from.y()) && on(to.x(), to.y())) {
+        Walk(from, to,
+             [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = pixel; });
+        return;
+    }
+    const int back = thickness / 2;
+    Walk(from, to, [&](int x, int y) {
+        for (int py = y - back; py < y - back + thickness; ++py)
+            for (int px = x - back; px < x - back + thickness; ++px)
+                if (on(px, py))
+                    reinterpret_cast<QRgb*>(bits + py * stride)[px] = pixel;
+    });
 }
 
 } // namespace
@@ -211,7 +235,7 @@ void DrawThinPolyline(QImage& image, const QPolygonF& logical, bool closed, QRgb
     for (int k = 0; k < n; ++k) {
         onPicture[k] = Holds(box, points[k]);
         if (onPicture[k])
-            corners[k] = Pixel(points[k]);
+            corners[k] = PixelOnPicture(points[k]);
     }
     const int segments = closed ? n : n - 1;
     for (int k = 0; k < segments; ++k) {

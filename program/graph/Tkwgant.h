@@ -2,6 +2,8 @@
 
 #include "Angles.h"
 #include "Cursor.h"
+#include "GraphLegend.h"
+#include "StillLayer.h"
 #include "analysis/SpreadBand.h"
 #include "antenna/OneBasedArray.h"
 #include "antenna/PlaneColors.h"
@@ -19,6 +21,7 @@ class QPainter;
 struct PatternMarks;
 struct Point2;
 struct Point3;
+struct TWholeDegrees;
 struct Surface3D;
 
 // The pattern graph control. It keeps its whole picture in its own off-screen
@@ -67,6 +70,10 @@ public:
     bool ReferencesShown = true;
     // The 2D polar and Cartesian views name their traces in a corner.
     bool LegendShown = false;
+    // The kept picture of the 2D view's still part (StillLayer.h).
+    TStillLayer StillLayer;
+    // The screen legend's kept picture (GraphLegend.h).
+    TLegendCache LegendCache;
 
     TZeroAt ZeroAt() const { return zeroAt_; }
     // Stores the value and sets ZeroAngle; the caller redraws.
@@ -179,6 +186,7 @@ private:
     // Point of whole screen angle i for a sample of level dB: the 360 corners of
     // a polar trace, unrounded (ThinLines.h).
     QPointF TracePoint(int i, float level) const;
+    QPointF TracePointOn(const TWholeDegrees& trig, int i, float level) const;
     // Pen of a trace: the printer's 4-pixel pen, or the screen pen of the
     // given width with the true-colour replacements.
     QPen TracePen(int screenWidth, TColor colour) const;

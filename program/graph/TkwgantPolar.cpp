@@ -24,25 +24,6 @@ void DrawLabel(QPainter& canvas, int left, int top, int right, int bottom, const
     canvas.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
 }
 
-// Cosine and sine of the whole degrees 0..359, computed once: every corner of
-// every trace needs them on every redraw.
-struct WholeDegrees {
-    double cos[360];
-    double sin[360];
-};
-
-const WholeDegrees& Trig() {
-    static const WholeDegrees table = [] {
-        WholeDegrees t;
-        for (int i = 0; i < 360; ++i) {
-            t.cos[i] = std::cos(Radians(i));
-            t.sin[i] = std::sin(Radians(i));
-        }
-        return t;
-    }();
-    return table;
-}
-
 } // namespace
 
 QFont TGraphAnt::GridFont() const {
@@ -119,12 +100,16 @@ void TGraphAnt::DrawPolarGrid(QPainter& canvas) {
 }
 
 QPointF TGraphAnt::TracePoint(int i, float level) const {
+    return TracePointOn(WholeDegrees(), i, level);
+}
+
+QPointF TGraphAnt::TracePointOn(const TWholeDegrees& trig, int i, float level) const {
     // An infinite level is drawn as the largest one: a ray out of the picture
     // along its angle. A NaN level gives a NaN corner, a gap in the trace.
     const double v = std::isinf(level) ? std::copysign(std::numeric_limits<float>::max(), level)
                                        : static_cast<double>(level);
     const double rho = (v * (1.0 / 30) + 1) * Radius;
-    return QPointF(Trig().cos[i] * rho + CentreX, Trig().sin[i] * rho + CentreY);
+    return QPointF(trig.Cos[i] * rho + CentreX, trig.Sin[i] * rho + CentreY);
 }
 
 QPen TGraphAnt::TracePen(int screenWidth, TColor colour) const {
@@ -178,9 +163,14 @@ void TGraphAnt::DrawTrace(QPainter& canvas, const QPolygonF& points, bool closed
 
 void TGraphAnt::DrawPolarPattern(QPainter& canvas, const float* samples, int penWidth,
                                  TColor colour) {
+    // The pattern angle shown at screen angle i moves by RotSign with i.
+    const TWholeDegrees& trig = WholeDegrees();
     QPolygonF outline(360);
-    for (int i = 0; i < 360; ++i)
-        outline[i] = TracePoint(i, samples[PatternAngleAtScreen(RotSign, ZeroAngle, i)]);
+    int angle = PatternAngleAtScreen(RotSign, ZeroAngle, 0);
+    for (int i = 0; i < 360; ++i) {
+        outline[i] = TracePointOn(trig, i, samples[angle]);
+        angle = (angle + RotSign + 360) % 360;
+    }
     DrawTrace(canvas, outline, true, TracePen(penWidth, colour));
 }
 

@@ -189,8 +189,11 @@ void TFrm_Main::UpdateDataColors() {
             const TColor backgroundValue = static_cast<TColor>(background.red()) |
                                            static_cast<TColor>(background.green()) << 8 |
                                            static_cast<TColor>(background.blue()) << 16;
-            pal.setColor(QPalette::WindowText,
-                         ToQColor(ReadableTextColor(plan.Color, backgroundValue)));
+            const QColor text = ToQColor(ReadableTextColor(plan.Color, backgroundValue));
+            // Setting a palette costs a style pass; most redraws change no colour.
+            if (pal.color(QPalette::WindowText) == text)
+                continue;
+            pal.setColor(QPalette::WindowText, text);
             label->setPalette(pal);
         }
     });
