@@ -1,5 +1,6 @@
 #include "PrintDirectivity.h"
 
+#include "PageFlow.h"
 #include "PageLayout.h"
 #include "analysis/PatternFigure.h"
 #include "graph/GraphText.h"
@@ -35,10 +36,10 @@ DirectivityTable(const OneBasedArray<TAntenna*, SlotCount>& antennas) {
     return rows;
 }
 
-int PrintDirectivityTable(QPainter& canvas, const TPageLayout& l, int left, int right, int y,
-                          const std::vector<TPrintedDirectivityRow>& rows) {
+void PrintDirectivityTable(QPainter& canvas, const TPageLayout& l, int left, int right,
+                           TPageFlow& flow, const std::vector<TPrintedDirectivityRow>& rows) {
     if (rows.empty())
-        return y;
+        return;
     // The names of the estimates are the authors', the same in every language.
     const QString headings[PrintedEstimateCount] = {
         QStringLiteral("Kraus"), QStringLiteral("Tai-Pereira"), QStringLiteral("McDonald"),
@@ -52,18 +53,23 @@ int PrintDirectivityTable(QPainter& canvas, const TPageLayout& l, int left, int 
         const int x1 = first + static_cast<int>((i + 1) * column);
         DrawTextAt(canvas, CenteredX(metrics.horizontalAdvance(text), x0, x1), top, text);
     };
-    canvas.setPen(Qt::black);
-    DrawTextAt(canvas, left + l.At(20), y, Text(513));
-    for (int i = 0; i < PrintedEstimateCount; ++i)
-        centred(i, headings[i], y);
-    y += line;
-    canvas.setPen(QPen(Qt::black, 1));
-    canvas.drawLine(left, y - l.At(4), right, y - l.At(4));
-    for (const TPrintedDirectivityRow& row : rows) {
-        DrawTextAt(canvas, left + l.At(20), y, row.Name);
+    const auto heading = [&] {
+        canvas.setPen(Qt::black);
+        DrawTextAt(canvas, left + l.At(20), flow.Y(), Text(513));
         for (int i = 0; i < PrintedEstimateCount; ++i)
-            centred(i, row.Values[i], y);
-        y += line;
+            centred(i, headings[i], flow.Y());
+        flow.Down(line);
+        canvas.setPen(QPen(Qt::black, 1));
+        canvas.drawLine(left, flow.Y() - l.At(4), right, flow.Y() - l.At(4));
+    };
+    flow.Room(2 * line);
+    heading();
+    for (const TPrintedDirectivityRow& row : rows) {
+        if (flow.Room(line))
+            heading();
+        DrawTextAt(canvas, left + l.At(20), flow.Y(), row.Name);
+        for (int i = 0; i < PrintedEstimateCount; ++i)
+            centred(i, row.Values[i], flow.Y());
+        flow.Down(line);
     }
-    return y;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QPainter;
+class TPageFlow;
 class TPageLayout;
 
 // The directivity estimates of an E/H antenna as the printed table under the
@@ -26,8 +27,8 @@ struct TPrintedDirectivityRow {
 std::vector<TPrintedDirectivityRow>
 DirectivityTable(const OneBasedArray<TAntenna*, SlotCount>& antennas);
 
-// Draws the rows under a heading line from y (pixels) down, between left and
-// right, in the painter's font; nothing when there are none. Returns the y
-// under what it drew (y itself when it drew nothing).
-int PrintDirectivityTable(QPainter& canvas, const TPageLayout& layout, int left, int right, int y,
-                          const std::vector<TPrintedDirectivityRow>& rows);
+// Draws the rows under a heading line down the flow, between left and right,
+// in the painter's font; nothing when there are none. A row that would cross
+// the page's foot goes on a new page under the heading again.
+void PrintDirectivityTable(QPainter& canvas, const TPageLayout& layout, int left, int right,
+                           TPageFlow& flow, const std::vector<TPrintedDirectivityRow>& rows);

@@ -1,5 +1,6 @@
 #include "PrintFigures.h"
 
+#include "PageFlow.h"
 #include "PageLayout.h"
 #include "PrintTable.h"
 #include "analysis/PatternMetrics.h"
@@ -33,10 +34,10 @@ std::vector<TPrintedFigureBlock> FiguresTable(const OneBasedArray<TAntenna*, Slo
     return blocks;
 }
 
-int PrintFiguresTable(QPainter& canvas, const TPageLayout& l, int left, int right, int y,
-                      const std::vector<TPrintedFigureBlock>& blocks) {
+void PrintFiguresTable(QPainter& canvas, const TPageLayout& l, int left, int right, TPageFlow& flow,
+                       const std::vector<TPrintedFigureBlock>& blocks) {
     if (blocks.empty())
-        return y;
+        return;
     const int headings[PrintedFigureCount] = {89, 90, 92, 93};
     const int line = l.At(17);
     const int dateLeft = left + l.At(60);
@@ -47,27 +48,47 @@ int PrintFiguresTable(QPainter& canvas, const TPageLayout& l, int left, int righ
         return std::pair{first + static_cast<int>(i * column),
                          first + static_cast<int>((i + 1) * column)};
     };
-    canvas.setPen(Qt::black);
-    // The long names of the figures take two lines over their columns.
-    DrawTextAt(canvas, left + l.At(20), y + line, Text(651));
-    DrawTextAt(canvas, dateLeft, y + line, Text(650));
-    for (int i = 0; i < PrintedFigureCount; ++i) {
-        const auto [x0, x1] = columnOf(i);
-        canvas.drawText(QRect(x0, y, x1 - x0, 2 * line), Qt::AlignCenter | Qt::TextWordWrap,
-                        Text(headings[i]));
-    }
-    y += 2 * line + l.At(4);
-    canvas.setPen(QPen(Qt::black, 1));
-    canvas.drawLine(left, y - l.At(4), right, y - l.At(4));
+    const int headingHeight = 2 * line + l.At(4);
+    const auto heading = [&] {
+        const int y = flow.Y();
+        canvas.setPen(Qt::black);
+        // The long names of the figures take two lines over their columns.
+        DrawTextAt(canvas, left + l.At(20), y + line, Text(651));
+        DrawTextAt(canvas, dateLeft, y + line, Text(650));
+        for (int i = 0; i < PrintedFigureCount; ++i) {
+            const auto [x0, x1] = columnOf(i);
+            canvas.drawText(QRect(x0, y, x1 - x0, 2 * line), Qt::AlignCenter | Qt::TextWordWrap,
+                            Text(headings[i]));
+        }
+        flow.Down(headingHeight);
+        canvas.setPen(QPen(Qt::black, 1));
+        canvas.drawLine(left, flow.Y() - l.At(4), right, flow.Y() - l.At(4));
+    };
+    const auto nameLine = [&](const QString& text) {
+        DrawTextAt(canvas, left + l.At(20), flow.Y(), text);
+        flow.Down(line);
+    };
+    // A block starts with its name line and its first plane together.
+    const auto blockStart = [&](const TPrintedFigureBlock& block) {
+        return block.Rows.empty() ? line : 2 * line;
+    };
+    flow.Room(headingHeight + blockStart(blocks.front()));
+    heading();
     for (const TPrintedFigureBlock& block : blocks) {
         QStringList about{block.Name};
         if (!block.AntennaType.trimmed().isEmpty())
             about << Text(649) + QStringLiteral(": ") + block.AntennaType.trimmed();
         if (!block.Author.trimmed().isEmpty())
             about << Text(648) + QStringLiteral(": ") + block.Author.trimmed();
-        DrawTextAt(canvas, left + l.At(20), y, about.join(QStringLiteral("    ")));
-        y += line;
+        if (flow.Room(blockStart(block)))
+            heading();
+        nameLine(about.join(QStringLiteral("    ")));
         for (const TPrintedFigureRow& row : block.Rows) {
+            if (flow.Room(line)) {
+                heading();
+                nameLine(Continued(block.Name));
+            }
+            const int y = flow.Y();
             DrawTextAt(canvas, left + l.At(40), y, row.Label);
             DrawTextAt(canvas, dateLeft, y, row.Recorded);
             for (int i = 0; i < PrintedFigureCount; ++i) {
@@ -75,8 +96,7 @@ int PrintFiguresTable(QPainter& canvas, const TPageLayout& l, int left, int righ
                 DrawTextAt(canvas, CenteredX(metrics.horizontalAdvance(row.Values[i]), x0, x1), y,
                            row.Values[i]);
             }
-            y += line;
+            flow.Down(line);
         }
     }
-    return y;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QPainter;
+class TPageFlow;
 class TPageLayout;
 
 // The pattern figures the table page adds when the page setup asks for them:
@@ -32,8 +33,9 @@ struct TPrintedFigureBlock {
 
 std::vector<TPrintedFigureBlock> FiguresTable(const OneBasedArray<TAntenna*, SlotCount>& antennas);
 
-// Draws the blocks under a heading from y (pixels) down, between left and
-// right, in the painter's font; nothing when there are none. Returns the y
-// under what it drew (y itself when it drew nothing).
-int PrintFiguresTable(QPainter& canvas, const TPageLayout& layout, int left, int right, int y,
-                      const std::vector<TPrintedFigureBlock>& blocks);
+// Draws the blocks under a heading down the flow, between left and right, in
+// the painter's font; nothing when there are none. A plane that would cross
+// the page's foot goes on a new page under the heading again and its block's
+// name, marked as continued.
+void PrintFiguresTable(QPainter& canvas, const TPageLayout& layout, int left, int right,
+                       TPageFlow& flow, const std::vector<TPrintedFigureBlock>& blocks);

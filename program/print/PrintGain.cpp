@@ -1,5 +1,6 @@
 #include "PrintGain.h"
 
+#include "PageFlow.h"
 #include "PageLayout.h"
 #include "analysis/GainLines.h"
 #include "graph/GraphText.h"
@@ -45,22 +46,36 @@ std::vector<TPrintedGain> GainTable(const OneBasedArray<TAntenna*, SlotCount>& a
     return entries;
 }
 
-void PrintGainTable(QPainter& canvas, const TPageLayout& l, int left, int right, int y,
+void PrintGainTable(QPainter& canvas, const TPageLayout& l, int left, int right, TPageFlow& flow,
                     const std::vector<TPrintedGain>& entries) {
     if (entries.empty())
         return;
     const int line = l.At(17);
-    canvas.setPen(Qt::black);
-    DrawTextAt(canvas, left + l.At(20), y, Text(601));
-    y += line;
-    canvas.setPen(QPen(Qt::black, 1));
-    canvas.drawLine(left, y - l.At(4), right, y - l.At(4));
+    const auto heading = [&] {
+        canvas.setPen(Qt::black);
+        DrawTextAt(canvas, left + l.At(20), flow.Y(), Text(601));
+        flow.Down(line);
+        canvas.setPen(QPen(Qt::black, 1));
+        canvas.drawLine(left, flow.Y() - l.At(4), right, flow.Y() - l.At(4));
+    };
+    const auto nameLine = [&](const QString& name) {
+        DrawTextAt(canvas, left + l.At(20), flow.Y(), name);
+        flow.Down(line);
+    };
+    // An entry starts with its name and its first line together.
+    flow.Room(3 * line);
+    heading();
     for (const TPrintedGain& entry : entries) {
-        DrawTextAt(canvas, left + l.At(20), y, entry.Name);
-        y += line;
+        if (flow.Room(2 * line))
+            heading();
+        nameLine(entry.Name);
         for (const QString& text : entry.Lines) {
-            DrawTextAt(canvas, left + l.At(40), y, text);
-            y += line;
+            if (flow.Room(line)) {
+                heading();
+                nameLine(Continued(entry.Name));
+            }
+            DrawTextAt(canvas, left + l.At(40), flow.Y(), text);
+            flow.Down(line);
         }
     }
 }

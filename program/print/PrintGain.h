@@ -9,6 +9,7 @@
 #include <vector>
 
 class QPainter;
+class TPageFlow;
 class TPageLayout;
 
 // The gains by comparison kept with the planes of the measurement table, as
@@ -24,7 +25,9 @@ struct TPrintedGain {
 // planes in order.
 std::vector<TPrintedGain> GainTable(const OneBasedArray<TAntenna*, SlotCount>& antennas);
 
-// Draws the entries under a heading from y (pixels) down, between left and
-// right, in the painter's font; nothing when there are none.
-void PrintGainTable(QPainter& canvas, const TPageLayout& layout, int left, int right, int y,
-                    const std::vector<TPrintedGain>& entries);
+// Draws the entries under a heading down the flow, between left and right, in
+// the painter's font; nothing when there are none. A line that would cross
+// the page's foot goes on a new page under the heading again and its entry's
+// name, marked as continued.
+void PrintGainTable(QPainter& canvas, const TPageLayout& layout, int left, int right,
+                    TPageFlow& flow, const std::vector<TPrintedGain>& entries);

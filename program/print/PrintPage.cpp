@@ -1,4 +1,5 @@
 #include "LogoMark.h"
+#include "PageFlow.h"
 #include "PageSettings.h"
 #include "Print.h"
 #include "PrintDirectivity.h"
@@ -164,13 +165,19 @@ void TPrintJob::PrintDataPage() {
     canvas_.setPen(QPen(Qt::black, 4));
     canvas_.setBrush(Qt::NoBrush);
     canvas_.drawRect(QRect(QPoint(left, l.At(100)), QPoint(right - 1, l.At(y - 5) - 1)));
-    const std::vector<TPrintedDirectivityRow> estimates = DirectivityTable(host_.PrintSlots());
-    int below = PrintDirectivityTable(canvas_, l, left, right, l.At(y + 12), estimates);
-    if (PageSettings.PrintFigures)
-        below = PrintFiguresTable(canvas_, l, left, right, below + l.At(12),
-                                  FiguresTable(host_.PrintSlots()));
-    const int underReferences = PrintReferenceTable(canvas_, l, left, right, below + l.At(12),
-                                                    ReferenceTable(host_.PrintSlots()));
-    PrintGainTable(canvas_, l, left, right, underReferences, GainTable(host_.PrintSlots()));
+    // The tables under it go on over further pages, each with the page
+    // header, when they reach the date and time line.
+    TPageFlow flow(l.At(y + 12), l.At(100), l.DateTimeY(), [this] {
+        PrintPageHeader();
+        NewPage();
+    });
+    PrintDirectivityTable(canvas_, l, left, right, flow, DirectivityTable(host_.PrintSlots()));
+    if (PageSettings.PrintFigures) {
+        flow.Down(l.At(12));
+        PrintFiguresTable(canvas_, l, left, right, flow, FiguresTable(host_.PrintSlots()));
+    }
+    flow.Down(l.At(12));
+    PrintReferenceTable(canvas_, l, left, right, flow, ReferenceTable(host_.PrintSlots()));
+    PrintGainTable(canvas_, l, left, right, flow, GainTable(host_.PrintSlots()));
     PrintPageHeader();
 }

@@ -1,5 +1,6 @@
 #include "PrintReference.h"
 
+#include "PageFlow.h"
 #include "PageLayout.h"
 #include "analysis/ReferenceFigures.h"
 #include "graph/GraphText.h"
@@ -64,8 +65,8 @@ ReferenceTable(const OneBasedArray<TAntenna*, SlotCount>& antennas) {
     return blocks;
 }
 
-int PrintReferenceTable(QPainter& canvas, const TPageLayout& l, int left, int right, int y,
-                        const std::vector<TPrintedReferenceBlock>& blocks) {
+void PrintReferenceTable(QPainter& canvas, const TPageLayout& l, int left, int right,
+                         TPageFlow& flow, const std::vector<TPrintedReferenceBlock>& blocks) {
     const int line = l.At(17);
     const int first = l.At(397);
     const QFontMetrics metrics = canvas.fontMetrics();
@@ -78,22 +79,29 @@ int PrintReferenceTable(QPainter& canvas, const TPageLayout& l, int left, int ri
             const QString shown = metrics.elidedText(text, Qt::ElideRight, x1 - x0);
             DrawTextAt(canvas, CenteredX(metrics.horizontalAdvance(shown), x0, x1), top, shown);
         };
-        DrawTextAt(canvas, left + l.At(20), y, block.Name);
-        for (qsizetype i = 0; i < block.Planes.size(); ++i)
-            centred(i, block.Planes[i], y);
-        y += line;
-        canvas.setPen(QPen(Qt::black, 1));
-        canvas.drawLine(left, y - l.At(4), right, y - l.At(4));
+        // The block's heading: its name over the label column, its planes
+        // over theirs.
+        const auto heading = [&](const QString& name) {
+            DrawTextAt(canvas, left + l.At(20), flow.Y(), name);
+            for (qsizetype i = 0; i < block.Planes.size(); ++i)
+                centred(i, block.Planes[i], flow.Y());
+            flow.Down(line);
+            canvas.setPen(QPen(Qt::black, 1));
+            canvas.drawLine(left, flow.Y() - l.At(4), right, flow.Y() - l.At(4));
+        };
+        flow.Room(2 * line);
+        heading(block.Name);
         for (int row = 0; row < RowCount; ++row) {
+            if (flow.Room(line))
+                heading(Continued(block.Name));
             const QString label =
                 metrics.elidedText(Text(RowTexts[row]), Qt::ElideRight, first - left - l.At(24));
-            DrawTextAt(canvas, left + l.At(20), y, label);
+            DrawTextAt(canvas, left + l.At(20), flow.Y(), label);
             const QStringList& values = block.Rows[static_cast<std::size_t>(row)];
             for (qsizetype i = 0; i < values.size(); ++i)
-                centred(i, values[i], y);
-            y += line;
+                centred(i, values[i], flow.Y());
+            flow.Down(line);
         }
-        y += line;
+        flow.Down(line);
     }
-    return y;
 }

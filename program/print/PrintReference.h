@@ -9,6 +9,7 @@
 #include <vector>
 
 class QPainter;
+class TPageFlow;
 class TPageLayout;
 
 // The references of the printed planes, as the Pattern Metrics window gives
@@ -25,8 +26,9 @@ struct TPrintedReferenceBlock {
 std::vector<TPrintedReferenceBlock>
 ReferenceTable(const OneBasedArray<TAntenna*, SlotCount>& antennas);
 
-// Draws the blocks from y (pixels) down, between left and right, in the
-// painter's font; nothing when there are none. Returns the y under what it
-// drew (y itself when it drew nothing).
-int PrintReferenceTable(QPainter& canvas, const TPageLayout& layout, int left, int right, int y,
-                        const std::vector<TPrintedReferenceBlock>& blocks);
+// Draws the blocks down the flow, between left and right, in the painter's
+// font; nothing when there are none. A row that would cross the page's foot
+// goes on a new page under its block's heading again, the name marked as
+// continued.
+void PrintReferenceTable(QPainter& canvas, const TPageLayout& layout, int left, int right,
+                         TPageFlow& flow, const std::vector<TPrintedReferenceBlock>& blocks);
