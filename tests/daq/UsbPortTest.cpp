@@ -114,9 +114,10 @@ TEST(UsbLostLine, ClosedOtherEndSetsTheFlagAndClosesThePortWhenSendingOrReceivin
 }
 
 // The module paced at 19200 baud keeps the timing of its wire, however fast
-// the machine: the fifth reading byte is the twelfth byte on the line after
-// the command, so a reading takes at least twelve byte times, the first one
-// as well as those whose command waits for the echo of the reading before.
+// the machine: counting the command, the fifth reading byte is the twelfth
+// byte on the line, so a reading takes at least twelve byte times, the first
+// one as well as those whose command first waits for the echo that ends the
+// reading before.
 TEST(UsbPacedLine, AReadingTakesNoLessThanTheWireTimeOfItsBytes) {
     testbench::SerialBench bench({.pace = true});
     KWUsbPortAnt port;
