@@ -16,6 +16,23 @@ namespace {
 constexpr int PollMs = 50;
 // How long the module waits for the rest of a command before it drops it.
 constexpr int CommandPatienceMs = 1000;
+// The last stretch of a wait for the wire that the module spends awake.
+constexpr double AwakeMs = 0.1;
+
+// Waits until the steady clock reads ms: asleep for most of the wait, awake
+// for its last stretch, since a sleeping thread wakes up some tens of
+// microseconds late (more on an idle virtual machine), which would make the
+// module answer later than its wire allows.
+void waitUntilMs(double ms) {
+    const auto& clock = daq::steadyClock();
+    if (ms - clock.nowMs() > AwakeMs) {
+        std::this_thread::sleep_until(std::chrono::steady_clock::time_point(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(
+                std::chrono::duration<double, std::milli>(ms - AwakeMs))));
+    }
+    while (clock.nowMs() < ms) {
+    }
+}
 
 } // namespace
 
@@ -55,14 +72,17 @@ std::vector<std::uint8_t> SerialModuleServer::wire(std::size_t count) {
 
 // The wire is shared by both directions; a byte is through one byte time
 // after the wire was last free.
-void SerialModuleServer::waitForWire() {
-    if (!options.pace) {
-        return;
-    }
+void SerialModuleServer::occupyWire() {
     wireFreeMs = std::max(daq::steadyClock().nowMs(), wireFreeMs) + ByteTimeMs;
-    std::this_thread::sleep_until(
-        std::chrono::steady_clock::time_point(std::chrono::duration_cast<std::chrono::nanoseconds>(
-            std::chrono::duration<double, std::milli>(wireFreeMs))));
+}
+
+// A byte from the PC only takes its time on the wire: whatever the module
+// makes of it shows on the line with the module's next byte, which waits
+// until both bytes are through. One wait per turn of the line instead of
+// two, each of which would wake up late.
+void SerialModuleServer::waitForWire() {
+    occupyWire();
+    waitUntilMs(wireFreeMs);
 }
 
 std::optional<std::uint8_t> SerialModuleServer::read(std::stop_token stop, int patienceMs) {
@@ -82,7 +102,9 @@ std::optional<std::uint8_t> SerialModuleServer::read(std::stop_token stop, int p
             std::this_thread::sleep_for(std::chrono::milliseconds(PollMs));
             continue;
         }
-        waitForWire();
+        if (options.pace) {
+            occupyWire();
+        }
         {
             const std::lock_guard guard(lock);
             wireLog.push_back(byte);
@@ -94,7 +116,9 @@ std::optional<std::uint8_t> SerialModuleServer::read(std::stop_token stop, int p
 }
 
 void SerialModuleServer::write(std::uint8_t byte) {
-    waitForWire();
+    if (options.pace) {
+        waitForWire();
+    }
     while (::write(terminal.masterFd(), &byte, 1) != 1) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -52,6 +52,7 @@ private:
     std::optional<std::uint8_t> read(std::stop_token stop, int patienceMs);
     void write(std::uint8_t byte);
     void handle(std::uint8_t byte, std::stop_token stop);
+    void occupyWire();
     void waitForWire();
 
     Module& module;

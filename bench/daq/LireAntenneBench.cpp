@@ -2,7 +2,9 @@
 // every byte at the pace of a 19200 baud line, against the wire time of the
 // bytes the reading moves; and the same exchange of bytes made by a bare
 // client with blocking reads and writes and no library, which is what the
-// module and the pseudo-terminal cost alone.
+// module and the pseudo-terminal cost alone. Each also counts the times a
+// thread of the process (the PC's or the module's) went to sleep per reading:
+// its wake-ups, which do not depend on the machine's load.
 #include "Daq.h"
 #include "Detector.h"
 #include "Module.h"
@@ -17,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -25,6 +28,28 @@ namespace {
 // PC to module: 0x40, its complement, five acknowledges; module to PC: the
 // echo of 0x40, five reading bytes, the complement of the last one.
 constexpr int BytesPerReading = 14;
+
+long voluntarySwitches() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw;
+}
+
+// Runs one reading per iteration and reports the wire time and the wake-ups per reading.
+template <typename Reading> void readEach(benchmark::State& state, bool paced, Reading reading) {
+    const long switchesBefore = voluntarySwitches();
+    for (auto _ : state) {
+        if (!reading()) {
+            state.SkipWithError("reading failed");
+            break;
+        }
+    }
+    state.counters["wire_floor_ms"] =
+        paced ? BytesPerReading * sim::SerialModuleServer::ByteTimeMs : 0.0;
+    state.counters["sleeps_per_reading"] =
+        benchmark::Counter(static_cast<double>(voluntarySwitches() - switchesBefore),
+                           benchmark::Counter::kAvgIterations);
+}
 
 void readOverSerialLine(benchmark::State& state, bool paced) {
     sim::Module module(sim::makeBuiltInPattern("horn"), sim::Detector(sim::shippedCalibration()),
@@ -39,15 +64,11 @@ void readOverSerialLine(benchmark::State& state, bool paced) {
     float level = 0;
     int scratch = 0;
     int angle = 0;
-    for (auto _ : state) {
-        if (LireAntenne(1, 0, &level, 333, &scratch, &angle) != 1) {
-            state.SkipWithError("reading failed");
-            break;
-        }
+    readEach(state, paced, [&] {
+        const bool read = LireAntenne(1, 0, &level, 333, &scratch, &angle) == 1;
         benchmark::DoNotOptimize(level);
-    }
-    state.counters["wire_floor_ms"] =
-        paced ? BytesPerReading * sim::SerialModuleServer::ByteTimeMs : 0.0;
+        return read;
+    });
     SetPortType(0);
     ::unsetenv(daq::DeviceVariable);
 }
@@ -84,14 +105,7 @@ void readWithoutLibrary(benchmark::State& state, bool paced) {
     settings.c_cc[VMIN] = 1;
     settings.c_cc[VTIME] = 0;
     ::tcsetattr(fd, TCSANOW, &settings);
-    for (auto _ : state) {
-        if (!BareReading(fd)) {
-            state.SkipWithError("reading failed");
-            break;
-        }
-    }
-    state.counters["wire_floor_ms"] =
-        paced ? BytesPerReading * sim::SerialModuleServer::ByteTimeMs : 0.0;
+    readEach(state, paced, [&] { return BareReading(fd); });
     ::close(fd);
 }
 

@@ -86,34 +86,48 @@ SerialLine::Result SerialLine::write(std::uint8_t byte, int waitMs) {
     return transfer(byte, POLLOUT, waitMs);
 }
 
-// One attempt to move a byte; when the device is not ready at once, one wait
-// of at most waitMs and a second attempt. A line that has been hung up (the
-// bridge unplugged, the other end of a pseudo-terminal closed) reads as
-// empty rather than failing, so only the wait tells it is gone: a read that
-// still finds nothing after it reported the hang-up means the device is lost.
+// Waits at most waitMs for the device to be ready for event; returns whether
+// it reported a hang-up.
+bool SerialLine::await(short event, int waitMs) const {
+    pollfd waiting{fd, event, 0};
+    return ::poll(&waiting, 1, waitMs) > 0 &&
+           (waiting.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+// One attempt to move a byte, Pending when the device is not ready. A line
+// that has been hung up (the bridge unplugged, the other end of a
+// pseudo-terminal closed) reads as empty rather than failing, so only the
+// wait tells it is gone: a read that still finds nothing after it reported
+// the hang-up means the device is lost.
+SerialLine::Result SerialLine::attempt(std::uint8_t& byte, short event, bool hungUp) {
+    const ssize_t moved = event == POLLIN ? ::read(fd, &byte, 1) : ::write(fd, &byte, 1);
+    if (moved == 1) {
+        return Result::Done;
+    }
+    if ((moved < 0 && deviceGone(errno)) || hungUp) {
+        return Result::Lost;
+    }
+    if (moved < 0 && errno != EAGAIN && errno != EINTR) {
+        return Result::Failed;
+    }
+    return Result::Pending;
+}
+
+// A write is tried at once (the line takes a byte unless its buffer is full)
+// and again after a wait of at most waitMs. A read waits first and then tries
+// once: the byte it is after is an answer still on its way, and a try before
+// the wait would only find nothing.
 SerialLine::Result SerialLine::transfer(std::uint8_t& byte, short event, int waitMs) {
     if (fd < 0) {
         return Result::Failed;
     }
-    bool hungUp = false;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const ssize_t moved = event == POLLIN ? ::read(fd, &byte, 1) : ::write(fd, &byte, 1);
-        if (moved == 1) {
-            return Result::Done;
-        }
-        if ((moved < 0 && deviceGone(errno)) || hungUp) {
-            return Result::Lost;
-        }
-        if (moved < 0 && errno != EAGAIN && errno != EINTR) {
-            return Result::Failed;
-        }
-        if (attempt == 0) {
-            pollfd waiting{fd, event, 0};
-            hungUp = ::poll(&waiting, 1, waitMs) > 0 &&
-                     (waiting.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+    if (event == POLLOUT) {
+        const Result first = attempt(byte, event, false);
+        if (first != Result::Pending) {
+            return first;
         }
     }
-    return Result::Pending;
+    return attempt(byte, event, await(event, waitMs));
 }
 
 } // namespace daq

@@ -36,6 +36,8 @@ public:
 
 private:
     Result transfer(std::uint8_t& byte, short event, int waitMs);
+    bool await(short event, int waitMs) const;
+    Result attempt(std::uint8_t& byte, short event, bool hungUp);
 
     int fd = -1;
     termios SavedSettings{};

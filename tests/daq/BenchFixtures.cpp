@@ -25,8 +25,8 @@ ParallelBench::ParallelBench(int device, double accessTimeMs)
     model.attach(module.get());
 }
 
-SerialBench::SerialBench()
-    : module(makeModule([] { return daq::steadyClock().nowMs(); })), server(*module, {}) {
+SerialBench::SerialBench(sim::SerialModuleServer::Options options)
+    : module(makeModule([] { return daq::steadyClock().nowMs(); })), server(*module, options) {
     EXPECT_TRUE(server.isOpen());
     ::setenv(daq::DeviceVariable, server.devicePath().c_str(), 1);
     server.start();

@@ -24,7 +24,7 @@ struct ParallelBench {
 
 // The module on a pseudo-terminal that the library's USB link is pointed at.
 struct SerialBench {
-    SerialBench();
+    explicit SerialBench(sim::SerialModuleServer::Options options = {});
     ~SerialBench();
 
     std::unique_ptr<sim::Module> module;

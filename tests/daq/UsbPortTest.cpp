@@ -1,5 +1,6 @@
 #include "BenchFixtures.h"
 #include "KWUsbPortAnt.h"
+#include "platform/Deadline.h"
 #include "platform/UsbBridgeLookup.h"
 
 #include <functional>
@@ -109,6 +110,29 @@ TEST(UsbLostLine, ClosedOtherEndSetsTheFlagAndClosesThePortWhenSendingOrReceivin
         EXPECT_EQ(c.exchange(port), 0) << c.name;
         EXPECT_EQ(port.GetError(), 1) << c.name;
         EXPECT_FALSE(port.Handle.isOpen()) << c.name;
+    }
+}
+
+// The module paced at 19200 baud keeps the timing of its wire, however fast
+// the machine: counting the command, the fifth reading byte is the twelfth
+// byte on the line, so a reading takes at least twelve byte times, the first
+// one as well as those whose command first waits for the echo that ends the
+// reading before.
+TEST(UsbPacedLine, AReadingTakesNoLessThanTheWireTimeOfItsBytes) {
+    testbench::SerialBench bench({.pace = true});
+    KWUsbPortAnt port;
+    port.SetTimeout(5000);
+    ASSERT_EQ(port.StartDriver(), 1);
+    ASSERT_EQ(port.Synchronize(1), 1);
+    for (int reading = 0; reading < 3; ++reading) {
+        const double startMs = daq::steadyClock().nowMs();
+        ASSERT_EQ(port.SendByte(0x40), 1);
+        std::uint16_t byte = 0;
+        for (int i = 0; i < 5; ++i) {
+            ASSERT_EQ(port.ReceiveByte(byte), 1);
+        }
+        EXPECT_GE(daq::steadyClock().nowMs() - startMs, 12 * sim::SerialModuleServer::ByteTimeMs)
+            << "reading " << reading;
     }
 }
 
