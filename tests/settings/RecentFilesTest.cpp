@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QTemporaryFile>
 
+#include <sys/stat.h>
+
 namespace {
 
 QStringList Captions(TFrm_Main& w) {
@@ -70,6 +72,22 @@ TEST_F(SettingsWindowFixture, TheListFromTheProfileFileIsShownAtStart) {
     TFrm_Main& w = Window();
     EXPECT_EQ(List(w), QStringList({"/x/one.ant", "", "/x/three.ant", ""}));
     EXPECT_EQ(Captions(w), QStringList({"&1 /x/one.ant", "", "&3 /x/three.ant", ""}));
+}
+
+// A start writes the list only when the profile file does not hold it as it
+// stands: a rewrite would cost a flush to disk at every start.
+TEST_F(SettingsWindowFixture, AStartLeavesAProfileFileThatHoldsTheListAlone) {
+    const QByteArray stored =
+        "[RECENT FILE LIST]\r\nFile 0=/x/one.ant\r\nFile 1=\r\nFile 2=\r\nFile 3=\r\n";
+    WriteIni(stored);
+    struct stat before {};
+    ASSERT_EQ(::stat(IniPath().toLocal8Bit().constData(), &before), 0);
+    TFrm_Main& w = Window();
+    EXPECT_EQ(List(w), QStringList({"/x/one.ant", "", "", ""}));
+    struct stat after {};
+    ASSERT_EQ(::stat(IniPath().toLocal8Bit().constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(IniBytes(), stored);
 }
 
 TEST_F(SettingsWindowFixture, AnUnwritableProfileFileIsReportedOnceAndTheListStillChanges) {
