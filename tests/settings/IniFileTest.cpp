@@ -11,6 +11,7 @@
 #include <QTemporaryFile>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,10 +19,16 @@ TIniFile Ini() {
     return TIniFile(QString::fromLatin1(IniFileName));
 }
 
-// The file's inode: a rewrite, which replaces the file, gives it a new one.
 ino_t InodeOf(const QString& path) {
     struct stat status {};
     return ::stat(path.toLocal8Bit().constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// Whether the file at path is still the one kept: a rewrite replaces the
+// file with a new one. A second name holds the kept file, so no new file can
+// take its inode number.
+bool StillTheKeptFile(const QString& path, const QString& kept) {
+    return InodeOf(path) == InodeOf(kept);
 }
 
 } // namespace
@@ -66,7 +73,7 @@ TEST_F(IniFixture, WritesCreateReplaceAndKeepTheOtherLines) {
 TEST_F(IniFixture, SeveralKeysAtOnceWriteWhatOneByOneWould) {
     const TIniFile::KeyValues values = {
         {"File 0", "/d/a.ant"}, {"File 1", ""}, {"file 0", "/d/b.ant"}};
-    for (const QByteArray start :
+    for (const QByteArray& start :
          {QByteArray(), QByteArray("[GENERAL]\r\nPort=LPT2\r\n"),
           QByteArray("[recent file list]\r\nFILE 1=/x.ant\r\n[GENERAL]\r\n")}) {
         SCOPED_TRACE(start.toStdString());
@@ -91,15 +98,16 @@ TEST_F(IniFixture, SeveralKeysAtOnceWriteWhatOneByOneWould) {
 TEST_F(IniFixture, AFileThatAlreadyHoldsTheValuesIsNotRewritten) {
     const QByteArray stored = "[GENERAL]\r\nPort=LPT2\r\n[RECENT FILE LIST]\r\nFile 0=/d/a.ant\r\n";
     WriteIni(stored);
-    const ino_t inode = InodeOf(IniPath());
+    const QString kept = IniPath() + QStringLiteral(".kept");
+    ASSERT_EQ(::link(IniPath().toLocal8Bit().constData(), kept.toLocal8Bit().constData()), 0);
     TIniFile ini = Ini();
     EXPECT_TRUE(ini.WriteString("general", "PORT", "LPT2"));
     EXPECT_TRUE(ini.WriteStrings("RECENT FILE LIST", {{"File 0", "/d/a.ant"}}));
-    EXPECT_EQ(InodeOf(IniPath()), inode);
+    EXPECT_TRUE(StillTheKeptFile(IniPath(), kept));
     EXPECT_EQ(IniBytes(), stored);
 
     EXPECT_TRUE(ini.WriteStrings("RECENT FILE LIST", {{"File 0", "/d/a.ant"}, {"File 1", ""}}));
-    EXPECT_NE(InodeOf(IniPath()), inode);
+    EXPECT_FALSE(StillTheKeptFile(IniPath(), kept));
     EXPECT_EQ(IniBytes(), stored + "File 1=\r\n");
 }
 

@@ -6,6 +6,7 @@
 #include <QTemporaryFile>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -80,13 +81,16 @@ TEST_F(SettingsWindowFixture, AStartLeavesAProfileFileThatHoldsTheListAlone) {
     const QByteArray stored =
         "[RECENT FILE LIST]\r\nFile 0=/x/one.ant\r\nFile 1=\r\nFile 2=\r\nFile 3=\r\n";
     WriteIni(stored);
-    struct stat before {};
-    ASSERT_EQ(::stat(IniPath().toLocal8Bit().constData(), &before), 0);
+    // A second name keeps the file, so a new file could not take its inode.
+    const QByteArray kept = IniPath().toLocal8Bit() + ".kept";
+    ASSERT_EQ(::link(IniPath().toLocal8Bit().constData(), kept.constData()), 0);
     TFrm_Main& w = Window();
     EXPECT_EQ(List(w), QStringList({"/x/one.ant", "", "", ""}));
-    struct stat after {};
-    ASSERT_EQ(::stat(IniPath().toLocal8Bit().constData(), &after), 0);
-    EXPECT_EQ(after.st_ino, before.st_ino);
+    struct stat now {};
+    struct stat original {};
+    ASSERT_EQ(::stat(IniPath().toLocal8Bit().constData(), &now), 0);
+    ASSERT_EQ(::stat(kept.constData(), &original), 0);
+    EXPECT_EQ(now.st_ino, original.st_ino);
     EXPECT_EQ(IniBytes(), stored);
 }
 
