@@ -128,6 +128,9 @@ void TFrm_Main::Mnu_DisconnectClick() {
 }
 
 void TFrm_Main::Mnu_CommPortClick() {
+    // Made when first asked for, not at start.
+    if (!Frm_CommPort)
+        Frm_CommPort = new TFrm_CommPort(this);
     Frm_CommPort->exec();
 }
 
@@ -376,7 +379,6 @@ void TFrm_Main::AttenuationClick(TAttenuationStep step) {
 void TFrm_Main::ConnectAcquisitionCommands() {
     Frm_Wait = new TFrm_Wait(this);
     Frm_Connect = new TFrm_Connect(*this, *Frm_Wait, this);
-    Frm_CommPort = new TFrm_CommPort(this);
 
     connect(Timer_Affichage, &QTimer::timeout, this, &TFrm_Main::Timer_AffichageTimer);
     connect(Mnu_Daq, &QMenu::aboutToShow, this, &TFrm_Main::Mnu_DaqClick);

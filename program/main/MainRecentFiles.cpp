@@ -2,9 +2,9 @@
 
 #include "main/OpenAntennaFile.h"
 #include "platform/MessageBox.h"
+#include "platform/Textes.h"
 #include "settings/Config.h"
 #include "settings/IniFile.h"
-#include "platform/Textes.h"
 
 #include <QAction>
 #include <QDir>
@@ -64,11 +64,10 @@ void TFrm_Main::AddRecentFile(const QString& fileName) {
 }
 
 void TFrm_Main::SaveRecentFiles() {
-    for (int i = 0; i < RecentFileCount; ++i) {
-        if (!WriteIniString(QStringLiteral("RECENT FILE LIST"), QStringLiteral("File %1").arg(i),
-                            RecentFiles[i]))
-            return;
-    }
+    std::vector<std::pair<QString, QString>> entries;
+    for (int i = 0; i < RecentFileCount; ++i)
+        entries.emplace_back(QStringLiteral("File %1").arg(i), RecentFiles[i]);
+    WriteIniStrings(QStringLiteral("RECENT FILE LIST"), entries);
 }
 
 void TFrm_Main::File00Click(int entry) {

@@ -5,6 +5,11 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // The menu bar stays in the window on every desktop, where the layout
+    // places it. Offering it to a desktop's global menu would also wait at
+    // start for an answer from the session bus, or for a failed attempt to
+    // start one.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("ORBITSCAN"));
     app.setApplicationDisplayName(QStringLiteral("ORBITSCAN"));

@@ -3,6 +3,8 @@
 #include <QList>
 
 QString UnescapeTableText(QStringView text) {
+    if (!text.contains(u'\\'))
+        return text.toString();
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

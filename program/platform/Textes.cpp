@@ -4,41 +4,38 @@
 
 #include <QFile>
 
+#include <array>
+#include <mutex>
+
 int LanguageOffset = 0;
 
 namespace {
 
-struct LanguageFile {
-    int offset;
-    const char* resource;
-};
+constexpr int LanguageSpan = 1000;
 
-constexpr LanguageFile LanguageFiles[] = {
-    {0, ":/strings/en.txt"},    {1000, ":/strings/fr.txt"}, {2000, ":/strings/es.txt"},
-    {3000, ":/strings/it.txt"}, {4000, ":/strings/pt.txt"},
-};
+constexpr std::array<const char*, 5> LanguageResources = {":/strings/en.txt", ":/strings/fr.txt",
+                                                          ":/strings/es.txt", ":/strings/it.txt",
+                                                          ":/strings/pt.txt"};
 
-// All languages in one table keyed by resource number (offset + base number).
-const StringTable& Resources() {
-    static const StringTable table = [] {
-        StringTable all;
-        for (const LanguageFile& language : LanguageFiles) {
-            QFile file(QString::fromLatin1(language.resource));
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const StringTable texts = ParseStringTable(file.readAll());
-            for (auto it = texts.begin(); it != texts.end(); ++it)
-                all.insert(language.offset + it.key(), it.value());
-        }
-        return all;
-    }();
-    return table;
+// One language's table, read from its resource the first time a text of that
+// language is asked for: a start reads only the language it shows.
+const StringTable& LanguageTable(std::size_t language) {
+    static std::array<StringTable, LanguageResources.size()> tables;
+    static std::array<std::once_flag, LanguageResources.size()> read;
+    std::call_once(read[language], [language] {
+        QFile file(QString::fromLatin1(LanguageResources[language]));
+        if (file.open(QIODevice::ReadOnly))
+            tables[language] = ParseStringTable(file.readAll());
+    });
+    return tables[language];
 }
 
 } // namespace
 
 QString LoadString(int id) {
-    return Resources().value(id);
+    if (id < 0 || id >= LanguageSpan * int(LanguageResources.size()))
+        return QString();
+    return LanguageTable(std::size_t(id / LanguageSpan)).value(id % LanguageSpan);
 }
 
 QString Text(int baseNumber) {

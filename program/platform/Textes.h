@@ -7,7 +7,8 @@
 // start-up and by the Preferences dialog.
 extern int LanguageOffset;
 
-// The string resource numbered id; empty when the table has no such number.
+// The string resource numbered id, the language's offset plus a base number
+// below 1000; empty when the table has no such number.
 QString LoadString(int id);
 
 // Text with the given base number in the current language.

@@ -57,11 +57,10 @@ private:
 } // namespace
 
 TPrinting::TPrinting(TPrintHost& host)
-    : QObject(&host.PrintWindow()), Frm_PageSet(new TFrm_PageSet(&host.PrintWindow())),
+    : QObject(&host.PrintWindow()),
       Frm_CancelPrn(std::make_unique<TFrm_CancelPrn>(Document, host.PrintGraph())), host_(host) {
     // The page setup is not kept between runs.
     PageSettings = TPageSettings{};
-    Frm_PageSet->PrintCommand = [this] { Print(); };
 }
 
 TPrinting::~TPrinting() = default;
@@ -76,6 +75,10 @@ QPrinter& TPrinting::Printer() {
 }
 
 void TPrinting::PageSetup() {
+    if (!Frm_PageSet) {
+        Frm_PageSet = new TFrm_PageSet(&host_.PrintWindow());
+        Frm_PageSet->PrintCommand = [this] { Print(); };
+    }
     Frm_PageSet->DefaultTitle = host_.PrintSlots()[host_.PrintSelectedSlot()]->AntennaType;
     Frm_PageSet->exec();
 }

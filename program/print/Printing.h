@@ -25,7 +25,8 @@ public:
     // made on first use.
     QPrinter& Printer();
     TPrintDocument Document;
-    TFrm_PageSet* Frm_PageSet;
+    // Made when the page setup is first asked for, not at start.
+    TFrm_PageSet* Frm_PageSet = nullptr;
     std::unique_ptr<TFrm_CancelPrn> Frm_CancelPrn;
 
     // Pa&ge Setup...: the page setup dialog, modal.

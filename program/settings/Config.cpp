@@ -112,8 +112,13 @@ TIniWindowSettings ReadIniFile() {
 }
 
 bool WriteIniString(const QString& section, const QString& key, const QString& value) {
+    return WriteIniStrings(section, {{key, value}});
+}
+
+bool WriteIniStrings(const QString& section,
+                     const std::vector<std::pair<QString, QString>>& values) {
     TIniFile ini(QString::fromLatin1(IniFileName));
-    if (ini.WriteString(section, key, value))
+    if (ini.WriteStrings(section, values))
         return true;
     MessageBox(QStringLiteral("Unable to write to %1").arg(ini.FileName()),
                QGuiApplication::applicationDisplayName(), MB_OK | MB_ICONERROR);

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 // Folders for antenna files: where they are kept and where the next open or
 // save dialog starts.
 struct TParam {
@@ -61,6 +64,11 @@ TIniWindowSettings ReadIniFile();
 // Writes one value of the profile file. A failed write shows
 // "Unable to write to <file>" and gives false; the caller stops there.
 bool WriteIniString(const QString& section, const QString& key, const QString& value);
+
+// Writes several values of one section of the profile file at once, in one
+// rewrite of the file, as WriteIniString does one.
+bool WriteIniStrings(const QString& section,
+                     const std::vector<std::pair<QString, QString>>& values);
 
 // The five language names of the profile file and the Preferences list, in
 // the order of their offsets 0, 1000, ..., 4000.

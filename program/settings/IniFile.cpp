@@ -96,6 +96,22 @@ KeyPlace FindKey(const QStringList& lines, const QString& section, const QString
     return place;
 }
 
+// Replaces the value of the key's line, keeping the key's stored spelling, or
+// adds the line to the section, or the section with the line to the end.
+void SetKeyLine(QStringList& lines, const QString& section, const QString& key,
+                const QString& value) {
+    const KeyPlace place = FindKey(lines, section, key);
+    if (place.keyLine >= 0) {
+        const QString& line = lines[place.keyLine];
+        lines[place.keyLine] =
+            line.left(line.indexOf(QLatin1Char('='))).trimmed() + QLatin1Char('=') + value;
+    } else if (place.insertAt >= 0) {
+        lines.insert(place.insertAt, key + QLatin1Char('=') + value);
+    } else {
+        lines << QLatin1Char('[') + section + QLatin1Char(']') << key + QLatin1Char('=') + value;
+    }
+}
+
 } // namespace
 
 bool IsSingleLineValue(const QString& text) {
@@ -141,24 +157,28 @@ bool TIniFile::ReadValues(const ValueVisitor& visit) const {
 }
 
 bool TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
-    if (!IsSingleLineValue(section) || !IsSingleLineValue(key) || !IsSingleLineValue(value))
+    return WriteStrings(section, {{key, value}});
+}
+
+bool TIniFile::WriteStrings(const QString& section, const KeyValues& values) {
+    if (!IsSingleLineValue(section))
         return false;
+    for (const auto& [key, value] : values) {
+        if (!IsSingleLineValue(key) || !IsSingleLineValue(value))
+            return false;
+    }
     std::optional<QStringList> read = ReadLines(fileName_);
     if (!read)
         return false;
-    QStringList& lines = *read;
-    const KeyPlace place = FindKey(lines, section, key);
-    if (place.keyLine >= 0) {
-        const QString& line = lines[place.keyLine];
-        lines[place.keyLine] =
-            line.left(line.indexOf(QLatin1Char('='))).trimmed() + QLatin1Char('=') + value;
-    } else if (place.insertAt >= 0) {
-        lines.insert(place.insertAt, key + QLatin1Char('=') + value);
-    } else {
-        lines << QLatin1Char('[') + section + QLatin1Char(']') << key + QLatin1Char('=') + value;
-    }
+    QStringList lines = *read;
+    for (const auto& [key, value] : values)
+        SetKeyLine(lines, section, key, value);
 
     const bool existed = QFileInfo::exists(fileName_);
+    // Nothing to write: the program writes settings it has not changed (the
+    // recent-file list at every start), and a rewrite costs a flush to disk.
+    if (existed && lines == *read)
+        return true;
     const bool written = WriteBytesAtomically(fileName_, ToCp1252(JoinTextLines(lines)));
     // One file for every user of the machine: whoever writes it first leaves it
     // writable for the others.

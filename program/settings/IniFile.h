@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 // The folder of the per-machine profile file: the environment variable
@@ -58,11 +59,18 @@ public:
 
     // Creates the file, the section and the key as needed, or replaces the
     // value of an existing key (its name keeps its stored spelling). Each call
-    // rewrites the file in one piece; false when it could not be written, and
-    // also when the file exists but could not be read whole, so that the other
-    // settings are never lost. A section, key or value that is not a single
-    // line is refused and nothing is written.
+    // rewrites the file in one piece, unless the file already reads exactly so
+    // and is left alone; false when it could not be written, and also when the
+    // file exists but could not be read whole, so that the other settings are
+    // never lost. A section, key or value that is not a single line is refused
+    // and nothing is written.
     bool WriteString(const QString& section, const QString& key, const QString& value);
+
+    // WriteString for several keys of one section, in their order, with one
+    // rewrite of the file for all of them (or none when it already holds
+    // them all).
+    using KeyValues = std::vector<std::pair<QString, QString>>;
+    bool WriteStrings(const QString& section, const KeyValues& values);
 
 private:
     QString fileName_;

@@ -10,10 +10,25 @@
 
 #include <QTemporaryFile>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 TIniFile Ini() {
     return TIniFile(QString::fromLatin1(IniFileName));
+}
+
+ino_t InodeOf(const QString& path) {
+    struct stat status {};
+    return ::stat(path.toLocal8Bit().constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// Whether the file at path is still the one kept: a rewrite replaces the
+// file with a new one. A second name holds the kept file, so no new file can
+// take its inode number.
+bool StillTheKeptFile(const QString& path, const QString& kept) {
+    return InodeOf(path) == InodeOf(kept);
 }
 
 } // namespace
@@ -50,6 +65,50 @@ TEST_F(IniFixture, WritesCreateReplaceAndKeepTheOtherLines) {
     EXPECT_EQ(IniBytes(), "[PREFERENCES]\r\nPopup Help=Inactive\r\nLanguage=Fran\xE7"
                           "ais\r\n[GENERAL]\r\nPort=LPT2\r\n");
     EXPECT_EQ(ini.ReadString("PREFERENCES", "Language", {}), QString::fromUtf8("Français"));
+}
+
+// Several keys written at once leave the file as the same keys written one by
+// one would, from no file, from a file holding some of them, and from one
+// holding the section under another spelling.
+TEST_F(IniFixture, SeveralKeysAtOnceWriteWhatOneByOneWould) {
+    const TIniFile::KeyValues values = {
+        {"File 0", "/d/a.ant"}, {"File 1", ""}, {"file 0", "/d/b.ant"}};
+    for (const QByteArray& start :
+         {QByteArray(), QByteArray("[GENERAL]\r\nPort=LPT2\r\n"),
+          QByteArray("[recent file list]\r\nFILE 1=/x.ant\r\n[GENERAL]\r\n")}) {
+        SCOPED_TRACE(start.toStdString());
+        QFile::remove(IniPath());
+        if (!start.isEmpty())
+            WriteIni(start);
+        TIniFile ini = Ini();
+        for (const auto& [key, value] : values)
+            ASSERT_TRUE(ini.WriteString("RECENT FILE LIST", key, value));
+        const QByteArray oneByOne = IniBytes();
+
+        QFile::remove(IniPath());
+        if (!start.isEmpty())
+            WriteIni(start);
+        ASSERT_TRUE(ini.WriteStrings("RECENT FILE LIST", values));
+        EXPECT_EQ(IniBytes(), oneByOne);
+    }
+}
+
+// Writing values the file already holds leaves the file alone: no rewrite,
+// no flush to disk, at every start of the program.
+TEST_F(IniFixture, AFileThatAlreadyHoldsTheValuesIsNotRewritten) {
+    const QByteArray stored = "[GENERAL]\r\nPort=LPT2\r\n[RECENT FILE LIST]\r\nFile 0=/d/a.ant\r\n";
+    WriteIni(stored);
+    const QString kept = IniPath() + QStringLiteral(".kept");
+    ASSERT_EQ(::link(IniPath().toLocal8Bit().constData(), kept.toLocal8Bit().constData()), 0);
+    TIniFile ini = Ini();
+    EXPECT_TRUE(ini.WriteString("general", "PORT", "LPT2"));
+    EXPECT_TRUE(ini.WriteStrings("RECENT FILE LIST", {{"File 0", "/d/a.ant"}}));
+    EXPECT_TRUE(StillTheKeptFile(IniPath(), kept));
+    EXPECT_EQ(IniBytes(), stored);
+
+    EXPECT_TRUE(ini.WriteStrings("RECENT FILE LIST", {{"File 0", "/d/a.ant"}, {"File 1", ""}}));
+    EXPECT_FALSE(StillTheKeptFile(IniPath(), kept));
+    EXPECT_EQ(IniBytes(), stored + "File 1=\r\n");
 }
 
 TEST_F(IniFixture, NoFileGivesEveryDefault) {

@@ -5,6 +5,9 @@
 #include <QAction>
 #include <QTemporaryFile>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QStringList Captions(TFrm_Main& w) {
@@ -70,6 +73,25 @@ TEST_F(SettingsWindowFixture, TheListFromTheProfileFileIsShownAtStart) {
     TFrm_Main& w = Window();
     EXPECT_EQ(List(w), QStringList({"/x/one.ant", "", "/x/three.ant", ""}));
     EXPECT_EQ(Captions(w), QStringList({"&1 /x/one.ant", "", "&3 /x/three.ant", ""}));
+}
+
+// A start writes the list only when the profile file does not hold it as it
+// stands: a rewrite would cost a flush to disk at every start.
+TEST_F(SettingsWindowFixture, AStartLeavesAProfileFileThatHoldsTheListAlone) {
+    const QByteArray stored =
+        "[RECENT FILE LIST]\r\nFile 0=/x/one.ant\r\nFile 1=\r\nFile 2=\r\nFile 3=\r\n";
+    WriteIni(stored);
+    // A second name keeps the file, so a new file could not take its inode.
+    const QByteArray kept = IniPath().toLocal8Bit() + ".kept";
+    ASSERT_EQ(::link(IniPath().toLocal8Bit().constData(), kept.constData()), 0);
+    TFrm_Main& w = Window();
+    EXPECT_EQ(List(w), QStringList({"/x/one.ant", "", "", ""}));
+    struct stat now {};
+    struct stat original {};
+    ASSERT_EQ(::stat(IniPath().toLocal8Bit().constData(), &now), 0);
+    ASSERT_EQ(::stat(kept.constData(), &original), 0);
+    EXPECT_EQ(now.st_ino, original.st_ino);
+    EXPECT_EQ(IniBytes(), stored);
 }
 
 TEST_F(SettingsWindowFixture, AnUnwritableProfileFileIsReportedOnceAndTheListStillChanges) {
