@@ -10,7 +10,7 @@
 
 namespace {
 
-bool Shown(const TPlan& plan) {
+bool SlotShown(const TPlan& plan) {
     return plan.Visible && !plan.Empty;
 }
 
@@ -24,7 +24,7 @@ void DrawPolarSlots(TGraphAnt& graph, QPainter& canvas,
     // A selected plane is drawn with the wider pen.
     for (const TAntenna* antenna : antennas) {
         for (const TPlan& plan : antenna->Plans) {
-            if (Shown(plan))
+            if (SlotShown(plan))
                 graph.DrawPolarPattern(canvas, plan.Data, plan.Selected ? 2 : 1, plan.Color);
         }
     }
@@ -40,7 +40,7 @@ void DrawCartesianSlots(TGraphAnt& graph, QPainter& canvas,
     DrawSlotSpreads(graph, canvas, antennas, TMarkedView::Cartesian);
     for (const TAntenna* antenna : antennas) {
         for (const TPlan& plan : antenna->Plans) {
-            if (Shown(plan))
+            if (SlotShown(plan))
                 graph.DrawCartesianPattern(canvas, plan.Data, plan.Color);
         }
     }
@@ -55,11 +55,11 @@ void DrawSlotMarks(TGraphAnt& graph, QPainter& canvas,
         return;
     const bool selection = std::any_of(antennas.begin(), antennas.end(), [](const TAntenna* a) {
         return std::any_of(a->Plans.begin(), a->Plans.end(),
-                           [](const TPlan& plan) { return Shown(plan) && plan.Selected; });
+                           [](const TPlan& plan) { return SlotShown(plan) && plan.Selected; });
     });
     for (const TAntenna* antenna : antennas) {
         for (const TPlan& plan : antenna->Plans) {
-            if (!Shown(plan) || (selection && !plan.Selected))
+            if (!SlotShown(plan) || (selection && !plan.Selected))
                 continue;
             const PatternMarks marks = MarksOf(plan.Data);
             if (view == TMarkedView::Polar)
