@@ -67,6 +67,14 @@ function(orbitscan_add_shared_pch name)
                                              ORBITSCAN_PCH_LIBS "${ARG_LIBS}")
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+    # The options the targets that use it must share; clang's precompiled
+    # header then leaves out the time stamps of the headers, which a copy
+    # from ccache in a second clone would not match.
+    get_target_property(options ${name} COMPILE_OPTIONS)
+    set_target_properties(${name} PROPERTIES ORBITSCAN_PCH_OPTIONS "${options}")
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
     set_property(GLOBAL APPEND PROPERTY ORBITSCAN_SHARED_PCHS ${name})
 endfunction()
 
@@ -140,7 +148,7 @@ function(orbitscan_share_pch)
         set(chosen_count 0)
         foreach(pch IN LISTS pchs)
             get_target_property(needs ${pch} ORBITSCAN_PCH_LIBS)
-            get_target_property(pch_options ${pch} COMPILE_OPTIONS)
+            get_target_property(pch_options ${pch} ORBITSCAN_PCH_OPTIONS)
             set(fits TRUE)
             if(NOT "${options}" STREQUAL "${pch_options}")
                 set(fits FALSE)
