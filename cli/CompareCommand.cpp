@@ -17,15 +17,15 @@
 
 namespace {
 
-constexpr int LabelWidth = 40;
-constexpr int ColumnWidth = 10;
+constexpr int CompareLabelWidth = 40;
+constexpr int CompareColumnWidth = 10;
 
-QString OneDecimal(double value) {
+QString CompareOneDecimal(double value) {
     return QString::number(value, 'f', 1);
 }
 
 QString FigureCell(const PatternFigure& figure) {
-    return PatternFigureText(figure, OneDecimal);
+    return PatternFigureText(figure, CompareOneDecimal);
 }
 
 // The table of the planes' comparisons, one column a plane.
@@ -50,19 +50,19 @@ QString CompareText(const TAntennaReport& report,
          [](const ReferenceComparison& c) { return FigureCell(c.theory.highestSideLobe); }},
         {"Difference over the main lobe, RMS (dB)",
          [](const ReferenceComparison& c) {
-             return c.hasMainLobe ? OneDecimal(c.mainLobeRmsDb) : QStringLiteral("-");
+             return c.hasMainLobe ? CompareOneDecimal(c.mainLobeRmsDb) : QStringLiteral("-");
          }},
         {"  largest (dB)",
          [](const ReferenceComparison& c) {
-             return c.hasMainLobe ? OneDecimal(c.mainLobeLargestDb) : QStringLiteral("-");
+             return c.hasMainLobe ? CompareOneDecimal(c.mainLobeLargestDb) : QStringLiteral("-");
          }},
         {"Difference over the circle, RMS (dB)",
-         [](const ReferenceComparison& c) { return OneDecimal(c.circleRmsDb); }},
+         [](const ReferenceComparison& c) { return CompareOneDecimal(c.circleRmsDb); }},
         {"  largest (dB)",
-         [](const ReferenceComparison& c) { return OneDecimal(c.circleLargestDb); }},
+         [](const ReferenceComparison& c) { return CompareOneDecimal(c.circleLargestDb); }},
         {"Best fit of cos^n, n",
          [](const ReferenceComparison& c) {
-             return c.cosExponent ? OneDecimal(*c.cosExponent) : QStringLiteral("-");
+             return c.cosExponent ? CompareOneDecimal(*c.cosExponent) : QStringLiteral("-");
          }},
     };
     QString out = report.FileName + u'\n';
@@ -75,15 +75,15 @@ QString CompareText(const TAntennaReport& report,
             break;
         }
     }
-    out += u'\n' + QString(LabelWidth + 2, u' ');
+    out += u'\n' + QString(CompareLabelWidth + 2, u' ');
     for (const TPlaneReport& plane : report.Planes)
-        out += plane.Name.rightJustified(ColumnWidth);
+        out += plane.Name.rightJustified(CompareColumnWidth);
     out += u'\n';
     for (const Row& row : rows) {
         QString line =
-            QStringLiteral("  ") + QString::fromUtf8(row.label).leftJustified(LabelWidth);
+            QStringLiteral("  ") + QString::fromUtf8(row.label).leftJustified(CompareLabelWidth);
         for (const std::optional<ReferenceComparison>& c : comparisons)
-            line += (c ? row.cell(*c) : QStringLiteral("-")).rightJustified(ColumnWidth);
+            line += (c ? row.cell(*c) : QStringLiteral("-")).rightJustified(CompareColumnWidth);
         out += line + u'\n';
     }
     return out;

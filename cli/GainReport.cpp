@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int LabelWidth = 26;
+constexpr int GainLabelWidth = 26;
 
 // Two decimals as the program shows them, with the decimal point.
 QString Decibels(double value) {
@@ -23,7 +23,7 @@ QString Percent(double value) {
 }
 
 QString Line(const QString& label, const QString& value, int indent = 2) {
-    return QString(indent, u' ') + label.leftJustified(LabelWidth - indent + 2) + value + u'\n';
+    return QString(indent, u' ') + label.leftJustified(GainLabelWidth - indent + 2) + value + u'\n';
 }
 
 QString LimitCode(PeakLimit limit) {

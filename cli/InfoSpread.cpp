@@ -6,7 +6,7 @@
 
 namespace {
 
-double Thousandths(double value) {
+double SpreadThousandths(double value) {
     return std::round(value * 1000) / 1000;
 }
 
@@ -22,12 +22,12 @@ std::optional<QJsonObject> RepeatabilityJson(const TPlan& plan) {
         return std::nullopt;
     return QJsonObject{
         {QStringLiteral("revolutions"), f->revolutions},
-        {QStringLiteral("largest_sd_db"), Thousandths(f->largestSdDb)},
-        {QStringLiteral("rms_sd_db"), Thousandths(f->rmsSdDb)},
+        {QStringLiteral("largest_sd_db"), SpreadThousandths(f->largestSdDb)},
+        {QStringLiteral("rms_sd_db"), SpreadThousandths(f->rmsSdDb)},
         {QStringLiteral("half_power_widths"), f->widthCount},
-        {QStringLiteral("half_power_width_sd_deg"), Thousandths(f->widthSdDeg)},
-        {QStringLiteral("half_power_width_min_deg"), Thousandths(f->widthMinDeg)},
-        {QStringLiteral("half_power_width_max_deg"), Thousandths(f->widthMaxDeg)},
+        {QStringLiteral("half_power_width_sd_deg"), SpreadThousandths(f->widthSdDeg)},
+        {QStringLiteral("half_power_width_min_deg"), SpreadThousandths(f->widthMinDeg)},
+        {QStringLiteral("half_power_width_max_deg"), SpreadThousandths(f->widthMaxDeg)},
     };
 }
 

@@ -11,9 +11,13 @@ set(ORBITSCAN_RUN_TEST ${CMAKE_CURRENT_LIST_DIR}/run-test.sh)
 function(orbitscan_add_gtest name)
     cmake_parse_arguments(ARG "QT;XVFB" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
+    # Each test source compiles on its own: test files name their fixtures and
+    # helpers freely, and the shared precompiled header already spares them
+    # most of the parsing a batch would save.
     set_target_properties(${name} PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${ORBITSCAN_TEST_BIN_DIR}
-        BUILD_RPATH ${ORBITSCAN_BIN_DIR})
+        BUILD_RPATH ${ORBITSCAN_BIN_DIR}
+        UNITY_BUILD OFF)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
     if(ARG_QT OR ARG_XVFB)
         target_link_libraries(${name} PRIVATE orbitscan_test_main_qt)

@@ -18,7 +18,7 @@ const QString AlignmentKey = QStringLiteral("alignmentDb");
 const QString MismatchKey = QStringLiteral("mismatchDb");
 const QString ReferenceSpreadKey = QStringLiteral("referenceFromSpread");
 const QString UnderTestSpreadKey = QStringLiteral("underTestFromSpread");
-const QString ReferenceKey = QStringLiteral("reference");
+const QString GainReferenceKey = QStringLiteral("reference");
 const QString ReferenceGainKey = QStringLiteral("referenceGainDbi");
 const QString ReferenceLevelKey = QStringLiteral("referenceLevelDb");
 const QString UnderTestLevelKey = QStringLiteral("levelDb");
@@ -86,7 +86,7 @@ std::optional<TPlaneGain> PlaneGainOf(const TPlan& plane) {
         return std::nullopt;
     gain.ReferenceFromSpread = object.value(ReferenceSpreadKey).toBool();
     gain.UnderTestFromSpread = object.value(UnderTestSpreadKey).toBool();
-    gain.Reference = object.value(ReferenceKey).toString();
+    gain.Reference = object.value(GainReferenceKey).toString();
     return gain;
 }
 
@@ -108,7 +108,7 @@ void SetPlaneGain(TPlan& plane, const TPlaneGain& gain) {
     object.insert(TermsKey, terms);
     object.insert(ReferenceSpreadKey, gain.ReferenceFromSpread);
     object.insert(UnderTestSpreadKey, gain.UnderTestFromSpread);
-    object.insert(ReferenceKey, gain.Reference);
+    object.insert(GainReferenceKey, gain.Reference);
     object.insert(ReferenceGainKey, gain.ReferenceGainDbi);
     object.insert(ReferenceLevelKey, gain.ReferenceLevelDb);
     object.insert(UnderTestLevelKey, gain.UnderTestLevelDb);

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString LineBreak = QStringLiteral("\r\n");
+const QString ImportLineBreak = QStringLiteral("\r\n");
 
 // Index of the first line beginning with prefix, ignoring case; -1 if none.
 qsizetype FindLine(const QStringList& lines, QStringView prefix) {
@@ -34,7 +34,7 @@ std::optional<QString> ReadBlock(const QStringList& lines, qsizetype from, TRead
         }
         if (lines[i].isEmpty())
             return block;
-        block += lines[i] + LineBreak;
+        block += lines[i] + ImportLineBreak;
     }
 }
 
@@ -192,7 +192,7 @@ int ImportLines(const QStringList& lines, TAntenna& antenna, TReadFailure& why) 
         const std::optional<QString> more = ReadBlock(lines, i + 1, why);
         if (!more)
             return FileOtherFailure;
-        antenna.Comments = lines[i].sliced(commentsKey.size()) + LineBreak + *more;
+        antenna.Comments = lines[i].sliced(commentsKey.size()) + ImportLineBreak + *more;
     }
 
     if (const qsizetype i = FindLine(lines, u"P - "); i >= 0) {

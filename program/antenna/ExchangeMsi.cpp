@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString LineBreak = QStringLiteral("\r\n");
+const QString MsiLineBreak = QStringLiteral("\r\n");
 
 // The two cuts of the format and the plane each one holds.
 struct MsiBlock {
@@ -147,7 +147,7 @@ int ReadMsiLines(const QStringList& lines, TAntenna& antenna, TReadFailure& why)
             comments << rest;
         } else if (std::any_of(std::begin(InfoKeys), std::end(InfoKeys),
                                [&key](const char16_t* k) { return IsKey(key, k); })) {
-            antenna.Description += lines[i].trimmed() + LineBreak;
+            antenna.Description += lines[i].trimmed() + MsiLineBreak;
         } else if (StartsLikeNumber(key)) {
             // A level line outside a block: the block count was wrong.
             return FailRead(why, FileFormatError, ReasonLevelOutsideBlock, LineNumber(i));
@@ -156,7 +156,7 @@ int ReadMsiLines(const QStringList& lines, TAntenna& antenna, TReadFailure& why)
     // A file with neither cut is no pattern of this format.
     if (!holdsPattern[1] && !holdsPattern[2])
         return FailRead(why, FileFormatError, ReasonNoPatternBlock);
-    antenna.Comments = comments.join(LineBreak);
+    antenna.Comments = comments.join(MsiLineBreak);
     antenna.EHPlanes = true;
     TakeReadPatterns(antenna, holdsPattern);
     return FileOk;

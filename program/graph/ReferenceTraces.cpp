@@ -56,7 +56,7 @@ QPolygonF CartesianTrace(const TGraphAnt& graph, const std::array<float, AngleCo
     return points;
 }
 
-bool Shown(const TPlan& plan) {
+bool ReferenceShown(const TPlan& plan) {
     return plan.Visible && !plan.Empty;
 }
 
@@ -71,7 +71,7 @@ void DrawSlotReferences(TGraphAnt& graph, QPainter& canvas,
     canvas.setBrush(Qt::NoBrush);
     for (const TAntenna* antenna : antennas) {
         for (const TPlan& plan : antenna->Plans) {
-            if (!Shown(plan))
+            if (!ReferenceShown(plan))
                 continue;
             const auto levels = AlignedPlaneReference(plan);
             if (!levels)

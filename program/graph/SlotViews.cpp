@@ -14,7 +14,7 @@
 
 namespace {
 
-bool Shown(const TPlan& plan) {
+bool SlotShown(const TPlan& plan) {
     return plan.Visible && !plan.Empty;
 }
 
@@ -39,11 +39,11 @@ void DrawMarksOf(TGraphAnt& graph, QPainter& canvas, const TSlotAntennas& drawn,
         return;
     const bool selection = std::any_of(all.begin(), all.end(), [](const TAntenna* a) {
         return std::any_of(a->Plans.begin(), a->Plans.end(),
-                           [](const TPlan& plan) { return Shown(plan) && plan.Selected; });
+                           [](const TPlan& plan) { return SlotShown(plan) && plan.Selected; });
     });
     for (const TAntenna* antenna : drawn) {
         for (const TPlan& plan : antenna->Plans) {
-            if (!Shown(plan) || (selection && !plan.Selected))
+            if (!SlotShown(plan) || (selection && !plan.Selected))
                 continue;
             const PatternMarks marks = MarksOf(plan.Data);
             if (view == TMarkedView::Polar)
@@ -61,7 +61,7 @@ void DrawPlanes(TGraphAnt& graph, QPainter& canvas, const TSlotAntennas& drawn,
     DrawSlotSpreads(graph, canvas, drawn, view);
     for (const TAntenna* antenna : drawn) {
         for (const TPlan& plan : antenna->Plans) {
-            if (!Shown(plan))
+            if (!SlotShown(plan))
                 continue;
             if (view == TMarkedView::Polar)
                 graph.DrawPolarPattern(canvas, plan.Data, plan.Selected ? 2 : 1, plan.Color);

@@ -20,7 +20,7 @@ struct FullScreenPlace {
     int points;
 };
 
-void SetPointSize(QWidget* w, int points) {
+void SetFullScreenPointSize(QWidget* w, int points) {
     QFont font = w->font();
     font.setPointSize(points);
     w->setFont(font);
@@ -51,7 +51,7 @@ void TFrm_Main::Mnu_FullScreenClick() {
     for (const FullScreenPlace& p : places) {
         p.widget->setGeometry(p.geometry);
         if (p.points != 0)
-            SetPointSize(p.widget, p.points);
+            SetFullScreenPointSize(p.widget, p.points);
     }
     unsetCursor();
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-MessageBoxHook& Hook() {
+MessageBoxHook& StoredMessageBoxHook() {
     static MessageBoxHook hook;
     return hook;
 }
@@ -64,8 +64,8 @@ int ResultOf(int button) {
 } // namespace
 
 int MessageBox(const QString& text, const QString& caption, unsigned flags) {
-    if (Hook())
-        return Hook()(text, caption, flags);
+    if (StoredMessageBoxHook())
+        return StoredMessageBoxHook()(text, caption, flags);
     const ButtonSet set = ButtonsOf(flags);
     QMessageBox box(IconOf(flags), caption, text, set.buttons, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageBox"));
@@ -74,5 +74,5 @@ int MessageBox(const QString& text, const QString& caption, unsigned flags) {
 }
 
 void SetMessageBoxHook(MessageBoxHook hook) {
-    Hook() = std::move(hook);
+    StoredMessageBoxHook() = std::move(hook);
 }

@@ -25,7 +25,7 @@ namespace {
 constexpr int LogoPoints = 36;
 
 // The title is one line on paper: each line break typed into it reads as a space.
-QString OneLine(const QString& title) {
+QString OneLineTitle(const QString& title) {
     QString line = title;
     line.replace(QLatin1String("\r\n"), QLatin1String(" "));
     line.replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -80,7 +80,7 @@ void TPrintJob::PrintPageHeader() {
             printedAt_.time(), LongTimeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat)));
         DrawText(layout_.TimeX(), layout_.DateTimeY(), time);
     }
-    const QString title = OneLine(PrintedTitle(PageSettings, SelectedFolder()));
+    const QString title = OneLineTitle(PrintedTitle(PageSettings, SelectedFolder()));
     DrawText(layout_.TitleX(metrics.horizontalAdvance(title)), layout_.TitleY(), title);
 
     // The maker's logo is drawn, not taken from a font: no logo font exists
