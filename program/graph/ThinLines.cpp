@@ -1,7 +1,5 @@
 #include "ThinLines.h"
 
-#include "platform/Rounding.h"
-
 #include <QTransform>
 #include <QVarLengthArray>
 
@@ -38,20 +36,17 @@ bool Same(const QPointF& a, const QPointF& b) {
     return a.x() == b.x() && a.y() == b.y();
 }
 
-QPoint Pixel(const QPointF& p) {
-    return QPoint(Round(p.x()), Round(p.y()));
-}
-
-// A coordinate of a point on the picture rounded half to even, as Round does,
-// without its guards: adding and taking away 1.5 * 2^52 leaves a double no
-// fraction, in the default rounding to nearest, for any size a picture has.
-int NearestOnPicture(double v) {
+// A point of the picture in whole pixels, each coordinate rounded half to
+// even: adding and taking away 1.5 * 2^52 leaves a double no fraction, in
+// the default rounding to nearest, for any size a picture or page has. Only
+// points inside a clipping box come here.
+int Nearest(double v) {
     constexpr double shift = 6755399441055744.0;
     return static_cast<int>((v + shift) - shift);
 }
 
-QPoint PixelOnPicture(const QPointF& p) {
-    return QPoint(NearestOnPicture(p.x()), NearestOnPicture(p.y()));
+QPoint Pixel(const QPointF& p) {
+    return QPoint(Nearest(p.x()), Nearest(p.y()));
 }
 
 // Bresenham's walk between two pixels, both included: plot is called with
@@ -235,7 +230,7 @@ void DrawThinPolyline(QImage& image, const QPolygonF& logical, bool closed, QRgb
     for (int k = 0; k < n; ++k) {
         onPicture[k] = Holds(box, points[k]);
         if (onPicture[k])
-            corners[k] = PixelOnPicture(points[k]);
+            corners[k] = Pixel(points[k]);
     }
     const int segments = closed ? n : n - 1;
     for (int k = 0; k < segments; ++k) {
