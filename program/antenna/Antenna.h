@@ -32,6 +32,9 @@ public:
     bool Visible = false;
     // Named extra blocks kept with the plane (see AntennaExtras.h).
     QJsonObject Extras;
+
+    // Drawn in the views: holds a pattern and is not hidden.
+    bool Shown() const { return Visible && !Empty; }
 };
 
 using TPlans = OneBasedArray<TPlan, PlaneCount>;

@@ -16,10 +16,6 @@
 
 namespace {
 
-bool Shown(const TPlan& plan) {
-    return plan.Visible && !plan.Empty;
-}
-
 QString PlaneName(const TAntenna& antenna, int plane) {
     if (antenna.EHPlanes)
         return plane == 1 ? QStringLiteral("E") : QStringLiteral("H");
@@ -44,7 +40,7 @@ void ForEachTracePoint(const TGraphAnt& graph, const OneBasedArray<TAntenna*, Sl
     const TWholeDegrees& trig = WholeDegrees();
     for (const TAntenna* antenna : antennas) {
         for (const TPlan& plan : antenna->Plans) {
-            if (!Shown(plan))
+            if (!plan.Shown())
                 continue;
             if (view == TLegendView::Cartesian) {
                 for (int i = 0; i < AngleCount; ++i) {
@@ -73,7 +69,7 @@ std::vector<TLegendLine> LegendLines(const OneBasedArray<TAntenna*, SlotCount>& 
         const TAntenna& antenna = *antennas[slot];
         for (int plane = 1; plane <= PlaneCount; ++plane) {
             const TPlan& plan = antenna.Plans[plane];
-            if (!Shown(plan))
+            if (!plan.Shown())
                 continue;
             QString text = FolderName(antenna, slot);
             if (slot != 1)

@@ -56,10 +56,6 @@ QPolygonF CartesianTrace(const TGraphAnt& graph, const std::array<float, AngleCo
     return points;
 }
 
-bool ReferenceShown(const TPlan& plan) {
-    return plan.Visible && !plan.Empty;
-}
-
 } // namespace
 
 void DrawSlotReferences(TGraphAnt& graph, QPainter& canvas,
@@ -71,7 +67,7 @@ void DrawSlotReferences(TGraphAnt& graph, QPainter& canvas,
     canvas.setBrush(Qt::NoBrush);
     for (const TAntenna* antenna : antennas) {
         for (const TPlan& plan : antenna->Plans) {
-            if (!ReferenceShown(plan))
+            if (!plan.Shown())
                 continue;
             const auto levels = AlignedPlaneReference(plan);
             if (!levels)

@@ -14,14 +14,6 @@
 
 namespace {
 
-bool SlotShown(const TPlan& plan) {
-    return plan.Visible && !plan.Empty;
-}
-
-} // namespace
-
-namespace {
-
 // The background with the grid or the axes.
 void DrawBackground(TGraphAnt& graph, QPainter& canvas, TMarkedView view) {
     graph.ClearView();
@@ -39,11 +31,11 @@ void DrawMarksOf(TGraphAnt& graph, QPainter& canvas, const TSlotAntennas& drawn,
         return;
     const bool selection = std::any_of(all.begin(), all.end(), [](const TAntenna* a) {
         return std::any_of(a->Plans.begin(), a->Plans.end(),
-                           [](const TPlan& plan) { return SlotShown(plan) && plan.Selected; });
+                           [](const TPlan& plan) { return plan.Shown() && plan.Selected; });
     });
     for (const TAntenna* antenna : drawn) {
         for (const TPlan& plan : antenna->Plans) {
-            if (!SlotShown(plan) || (selection && !plan.Selected))
+            if (!plan.Shown() || (selection && !plan.Selected))
                 continue;
             const PatternMarks marks = MarksOf(plan.Data);
             if (view == TMarkedView::Polar)
@@ -61,7 +53,7 @@ void DrawPlanes(TGraphAnt& graph, QPainter& canvas, const TSlotAntennas& drawn,
     DrawSlotSpreads(graph, canvas, drawn, view);
     for (const TAntenna* antenna : drawn) {
         for (const TPlan& plan : antenna->Plans) {
-            if (!SlotShown(plan))
+            if (!plan.Shown())
                 continue;
             if (view == TMarkedView::Polar)
                 graph.DrawPolarPattern(canvas, plan.Data, plan.Selected ? 2 : 1, plan.Color);

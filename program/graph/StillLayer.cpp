@@ -71,7 +71,7 @@ TStillInputs StillInputsOf(const TGraphAnt& graph, const TSlotAntennas& antennas
         in.AntennaExtras[slot - 1] = antenna.Extras;
         for (const TPlan& plan : antenna.Plans) {
             TStillPlane& p = in.Planes.emplace_back();
-            p.Shown = plan.Visible && !plan.Empty;
+            p.Shown = plan.Shown();
             if (!p.Shown)
                 continue;
             p.Selected = plan.Selected;

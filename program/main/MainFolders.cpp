@@ -162,7 +162,7 @@ void TFrm_Main::UpdateCursorData(int cursor, float angle) {
     ForEachTableRow([&](int panel, int row, int, const TPlan& plan) {
         Kwlabel* level = Lab_Ant_Data[panel][row][cursor];
         Kwlabel* msl = Lab_Ant_Data[panel][row][3];
-        if (plan.Visible && !plan.Empty) {
+        if (plan.Shown()) {
             msl->setText(FormatOneDecimal(plan.MSL));
             level->setText(FormatOneDecimal((1 - f) * (plan.Data[i] - plan.MSL) +
                                             f * (plan.Data[j] - plan.MSL)));

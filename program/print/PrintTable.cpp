@@ -51,7 +51,7 @@ MeasurementTable(const OneBasedArray<TAntenna*, SlotCount>& antennas) {
         block.PlaneWord = Text(antenna.EHPlanes ? 155 : 331);
         for (int plane = 1; plane <= PlaneCount; ++plane) {
             const TPlan& plan = antenna.Plans[plane];
-            if (!plan.Empty && plan.Visible)
+            if (plan.Shown())
                 block.Rows.push_back(RowOf(antenna, plane));
         }
         blocks.push_back(block);
