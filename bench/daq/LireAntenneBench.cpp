@@ -5,6 +5,13 @@
 // module and the pseudo-terminal cost alone. Each also counts the times a
 // thread of the process (the PC's or the module's) went to sleep per reading:
 // its wake-ups, which do not depend on the machine's load.
+//
+// Each runs twice: on any core, and with the PC's and the module's threads
+// on one core. On a real bench the module is its own hardware and answers a
+// byte at once; here, when its thread and the PC's run on two cores of a
+// virtual machine, every turn of the line costs a wake-up across cores,
+// some tens of microseconds that belong neither to the library nor to the
+// module. On one core a turn is a switch on the same core.
 #include "Daq.h"
 #include "Detector.h"
 #include "Module.h"
@@ -19,6 +26,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
@@ -34,6 +42,32 @@ long voluntarySwitches() {
     ::getrusage(RUSAGE_SELF, &usage);
     return usage.ru_nvcsw;
 }
+
+// Keeps the calling thread, and the threads it starts, on the core it runs
+// on while it lives, when oneCore is set.
+class CorePin {
+public:
+    explicit CorePin(bool oneCore) {
+        if (!oneCore || ::sched_getaffinity(0, sizeof(saved), &saved) != 0) {
+            return;
+        }
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(::sched_getcpu(), &one);
+        pinned = ::sched_setaffinity(0, sizeof(one), &one) == 0;
+    }
+    ~CorePin() {
+        if (pinned) {
+            ::sched_setaffinity(0, sizeof(saved), &saved);
+        }
+    }
+    CorePin(const CorePin&) = delete;
+    CorePin& operator=(const CorePin&) = delete;
+
+private:
+    cpu_set_t saved{};
+    bool pinned = false;
+};
 
 // Runs one reading per iteration and reports the wire time and the wake-ups per reading.
 template <typename Reading> void readEach(benchmark::State& state, bool paced, Reading reading) {
@@ -52,6 +86,7 @@ template <typename Reading> void readEach(benchmark::State& state, bool paced, R
 }
 
 void readOverSerialLine(benchmark::State& state, bool paced) {
+    const CorePin pin(state.range(0) != 0);
     sim::Module module(sim::makeBuiltInPattern("horn"), sim::Detector(sim::shippedCalibration()),
                        sim::Positioner(), [] { return daq::steadyClock().nowMs(); });
     sim::SerialModuleServer server(module, {paced});
@@ -91,6 +126,7 @@ bool BareReading(int fd) {
 }
 
 void readWithoutLibrary(benchmark::State& state, bool paced) {
+    const CorePin pin(state.range(0) != 0);
     sim::Module module(sim::makeBuiltInPattern("horn"), sim::Detector(sim::shippedCalibration()),
                        sim::Positioner(), [] { return daq::steadyClock().nowMs(); });
     sim::SerialModuleServer server(module, {paced});
@@ -124,22 +160,34 @@ void BM_ModuleAloneUnpaced(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LireAntenne19200Baud)
+    ->ArgName("one_core")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_LireAntenneUnpaced)
+    ->ArgName("one_core")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
 BENCHMARK(BM_ModuleAlone19200Baud)
+    ->ArgName("one_core")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ModuleAloneUnpaced)
+    ->ArgName("one_core")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(9)
