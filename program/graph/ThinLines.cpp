@@ -50,28 +50,39 @@ QPoint Pixel(const QPointF& p) {
 }
 
 // Bresenham's walk between two pixels, both included: plot is called with
-// each pixel on the way.
+// each pixel on the way. Every step moves along the longer axis, and along
+// the other one when the error says so; one loop per longer axis, so that a
+// step tests one condition instead of two.
 template <typename Plot> void Walk(QPoint from, QPoint to, Plot plot) {
     const int dx = std::abs(to.x() - from.x());
-    const int dy = -std::abs(to.y() - from.y());
+    const int dy = std::abs(to.y() - from.y());
     const int sx = from.x() < to.x() ? 1 : -1;
     const int sy = from.y() < to.y() ? 1 : -1;
-    int err = dx + dy;
+    int err = dx - dy;
     int x = from.x();
     int y = from.y();
-    for (int steps = std::max(dx, -dy);; --steps) {
-        plot(x, y);
-        if (steps == 0)
-            break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
+    plot(x, y);
+    if (dx >= dy) {
+        for (int step = 0; step < dx; ++step) {
+            const bool across = 2 * err <= dx;
+            err -= dy;
+            x += sx;
+            if (across) {
+                err += dx;
+                y += sy;
+            }
+            plot(x, y);
+        }
+        return;
+    }
+    for (int step = 0; step < dy; ++step) {
+        if (2 * err >= -dy) {
+            err -= dy;
             x += sx;
         }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
+        err += dx;
+        y += sy;
+        plot(x, y);
     }
 }
 
