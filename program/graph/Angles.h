@@ -20,6 +20,13 @@ int ScreenAngle(int rotSign, int zeroAngle, double patternAngle);
 // Pattern angle 0..359 shown at the whole screen angle 0..359.
 int PatternAngleAtScreen(int rotSign, int zeroAngle, int screenAngle);
 
+// The whole angle 0..359 one step (+1 or -1) on from angle 0..359: a walk
+// round every trace takes one on each corner, so no division.
+inline int NextAngle(int angle, int step) {
+    angle += step;
+    return angle >= 360 ? angle - 360 : angle < 0 ? angle + 360 : angle;
+}
+
 // Cosine and sine of the whole degrees 0..359 (Radians of each), computed
 // once: every corner of every trace needs them on every redraw.
 struct TWholeDegrees {

@@ -55,7 +55,7 @@ void ForEachTracePoint(const TGraphAnt& graph, const OneBasedArray<TAntenna*, Sl
                 const double rho = (BoundedLevel(plan.Data[angle]) / 30.0 + 1) * graph.Radius;
                 visit(
                     QPointF(graph.CentreX + rho * trig.Cos[i], graph.CentreY + rho * trig.Sin[i]));
-                angle = (angle + graph.RotSign + 360) % 360;
+                angle = NextAngle(angle, graph.RotSign);
             }
         }
     }
@@ -91,22 +91,41 @@ std::array<QRect, 4> Corners(const QRect& area, const QSize& box) {
             QRect(QPoint(area.right() + 1 - box.width(), area.bottom() + 1 - box.height()), box)};
 }
 
-// Counts for each corner the points it covers, edges included.
+// Counts for each corner the points it covers, edges included. The corners
+// are laid out as Corners lays them: 0 and 2 share their columns, 1 and 3
+// theirs; 0 and 1 share their rows, 2 and 3 theirs. So a point is tested
+// against two columns and two rows, not four boxes.
 class CornerCover {
 public:
-    explicit CornerCover(const std::array<QRect, 4>& corners) {
-        for (std::size_t c = 0; c < corners.size(); ++c)
-            boxes_[c] = QRectF(corners[c]);
-    }
+    explicit CornerCover(const std::array<QRect, 4>& corners)
+        : left_(Span(QRectF(corners[0]).left(), QRectF(corners[0]).right())),
+          right_(Span(QRectF(corners[1]).left(), QRectF(corners[1]).right())),
+          top_(Span(QRectF(corners[0]).top(), QRectF(corners[0]).bottom())),
+          bottom_(Span(QRectF(corners[2]).top(), QRectF(corners[2]).bottom())) {}
     void operator()(const QPointF& p) {
-        for (std::size_t c = 0; c < boxes_.size(); ++c)
-            counts_[c] += p.x() >= boxes_[c].left() && p.x() <= boxes_[c].right() &&
-                          p.y() >= boxes_[c].top() && p.y() <= boxes_[c].bottom();
+        const bool left = left_.Holds(p.x());
+        const bool right = right_.Holds(p.x());
+        const bool top = top_.Holds(p.y());
+        const bool bottom = bottom_.Holds(p.y());
+        counts_[0] += left && top;
+        counts_[1] += right && top;
+        counts_[2] += left && bottom;
+        counts_[3] += right && bottom;
     }
     const std::array<long, 4>& Counts() const { return counts_; }
 
 private:
-    std::array<QRectF, 4> boxes_;
+    // A closed stretch of one coordinate; never holds a NaN.
+    struct Span {
+        Span(double from, double to) : from(from), to(to) {}
+        bool Holds(double v) const { return v >= from && v <= to; }
+        double from;
+        double to;
+    };
+    Span left_;
+    Span right_;
+    Span top_;
+    Span bottom_;
     std::array<long, 4> counts_{};
 };
 

@@ -169,7 +169,7 @@ void TGraphAnt::DrawPolarPattern(QPainter& canvas, const float* samples, int pen
     int angle = PatternAngleAtScreen(RotSign, ZeroAngle, 0);
     for (int i = 0; i < 360; ++i) {
         outline[i] = TracePointOn(trig, i, samples[angle]);
-        angle = (angle + RotSign + 360) % 360;
+        angle = NextAngle(angle, RotSign);
     }
     DrawTrace(canvas, outline, true, TracePen(penWidth, colour));
 }

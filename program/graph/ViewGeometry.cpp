@@ -21,12 +21,6 @@ void ViewVectorOf(float elevationRad, float azimuthRad, float (&out)[3]) {
     out[2] = std::cos(elevationRad) * std::cos(azimuthRad);
 }
 
-float BoundedLevel(float level) {
-    if (std::isnan(level))
-        return -30.0f;
-    return std::clamp(level, -1000.0f, 1000.0f);
-}
-
 float SceneRadius(float level) {
     return static_cast<float>(BoundedLevel(level) * 333.0 * (1.0 / 30) + 333);
 }

@@ -3,6 +3,9 @@
 // Geometry shared by the E/H and 3D views: points in the scene, their
 // orthographic projection on the screen and the scale of pattern radii.
 
+#include <algorithm>
+#include <cmath>
+
 struct Point3 {
     float x = 0.0f;
     float y = 0.0f;
@@ -27,8 +30,13 @@ void ViewVectorOf(float elevationRad, float azimuthRad, float (&out)[3]);
 // A level as the scene draws it. Levels come from files and the module and may
 // be anything: NaN counts as the bottom of the scale (-30 dB, no signal) and
 // every level is held to +-1000 dB, far outside the picture, so that no
-// coordinate, sort key or power overflows.
-float BoundedLevel(float level);
+// coordinate, sort key or power overflows. Inline: the 2D views bound every
+// point of every trace.
+inline float BoundedLevel(float level) {
+    if (std::isnan(level))
+        return -30.0f;
+    return std::clamp(level, -1000.0f, 1000.0f);
+}
 
 // Radius of a level on the scene's scale: 0 at -30 dB, 333 at 0 dB (negative
 // below -30 dB).
