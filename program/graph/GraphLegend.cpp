@@ -192,6 +192,23 @@ void PaintLegend(QPainter& canvas, const QRect& place, const std::vector<TLegend
     }
 }
 
+// The legend's box for its lines in a font of the given metrics, and the
+// width of its longest text.
+struct LegendBox {
+    QSize size;
+    int textWidth = 0;
+};
+
+LegendBox MeasureLegend(const QFontMetrics& metrics, const std::vector<TLegendLine>& lines,
+                        const LegendStyle& style) {
+    LegendBox box;
+    for (const TLegendLine& line : lines)
+        box.textWidth = std::max(box.textWidth, metrics.horizontalAdvance(line.Text));
+    box.size = QSize(style.pad * 3 + style.swatch + box.textWidth,
+                     style.pad * 2 + metrics.height() * static_cast<int>(lines.size()));
+    return box;
+}
+
 QFont LegendFont(bool paper) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(paper ? 8 : 7);
@@ -210,16 +227,13 @@ const QImage& ScreenLegend(TLegendCache& cache, const std::vector<TLegendLine>& 
     measuring.setFont(LegendFont(false));
     const QFontMetrics metrics = measuring.fontMetrics();
     measuring.end();
-    int textWidth = 0;
-    for (const TLegendLine& line : lines)
-        textWidth = std::max(textWidth, metrics.horizontalAdvance(line.Text));
-    const QSize box(style.pad * 3 + style.swatch + textWidth,
-                    style.pad * 2 + metrics.height() * static_cast<int>(lines.size()));
-    QImage picture(box * ratio, QImage::Format_RGB32);
+    const LegendBox box = MeasureLegend(metrics, lines, style);
+    QImage picture(box.size * ratio, QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
     QPainter canvas(&picture);
     canvas.setFont(LegendFont(false));
-    PaintLegend(canvas, QRect(QPoint(0, 0), box), lines, style, false, textWidth, metrics.height());
+    PaintLegend(canvas, QRect(QPoint(0, 0), box.size), lines, style, false, box.textWidth,
+                metrics.height());
     canvas.end();
     cache.Lines = lines;
     cache.PixelRatio = ratio;
@@ -287,14 +301,9 @@ void DrawSlotLegend(TGraphAnt& graph, QPainter& canvas,
     canvas.save();
     canvas.setFont(LegendFont(style.paper));
     const QFontMetrics metrics = canvas.fontMetrics();
-    const int lineHeight = metrics.height();
-    int textWidth = 0;
-    for (const TLegendLine& line : lines)
-        textWidth = std::max(textWidth, metrics.horizontalAdvance(line.Text));
-    const QSize box(style.pad * 3 + style.swatch + textWidth,
-                    style.pad * 2 + lineHeight * static_cast<int>(lines.size()));
-    const std::array<QRect, 4> corners = Corners(area, box);
+    const LegendBox box = MeasureLegend(metrics, lines, style);
+    const std::array<QRect, 4> corners = Corners(area, box.size);
     const QRect place = Fewest(corners, TracesCovered(corners, graph, antennas, view, frame));
-    PaintLegend(canvas, place, lines, style, graph.ColourPrint, textWidth, lineHeight);
+    PaintLegend(canvas, place, lines, style, graph.ColourPrint, box.textWidth, metrics.height());
     canvas.restore();
 }
