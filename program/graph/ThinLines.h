@@ -28,11 +28,11 @@ struct ClippedPolyline {
 ClippedPolyline ClipPolyline(const QPolygonF& points, bool closed, const QRectF& box);
 
 // Draws a polyline one pixel wide straight into an RGB32 image, both ends of
-// every segment included, each segment clipped to the image before its
-// pixels are walked. The points are in the image's coordinates: on an image
-// of a screen scaled a whole number of times r (its device pixel ratio) they
-// are multiplied by r and the line is r device pixels wide, as a painter
-// draws a one-pixel pen there. A painter serves the other ratios. The screen traces are redrawn in
-// full on every acquisition tick, and a painter's general line stroking costs several times more
-// per segment.
+// every segment included, each segment clipped to the image before its pixels
+// are walked. The points are in the image's coordinates: on an image of a
+// screen scaled a whole number of times r (its device pixel ratio) they are
+// multiplied by r and the line is r device pixels wide, as a painter draws a
+// one-pixel pen there. A painter serves the other ratios. The screen traces are
+// redrawn in full on every acquisition tick, and a painter's general line
+// stroking costs several times more per segment.
 void DrawThinPolyline(QImage& image, const QPolygonF& points, bool closed, QRgb colour);

@@ -28,9 +28,10 @@ struct Surface3D;
 // image (Bitmap); every drawing operation paints into that image, or, while
 // printing, onto the painter it is given, and painting the widget only copies
 // the image. The image holds the screen's device pixels (twice the control's
-// size on a screen scaled twice) and carries that ratio, so drawing on it
-// goes on in the control's own coordinates and shows crisp at any scale. The control holds no
-// pattern data: the main window's redraw routines hand it each plane's samples.
+// size on a screen scaled twice) and carries that ratio, so drawing on it goes
+// on in the control's own coordinates and shows crisp at any scale. The control
+// holds no pattern data: the main window's redraw routines hand it each plane's
+// samples.
 class TGraphAnt : public QWidget {
     Q_OBJECT
 public:
