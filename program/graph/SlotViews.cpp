@@ -29,10 +29,7 @@ void DrawMarksOf(TGraphAnt& graph, QPainter& canvas, const TSlotAntennas& drawn,
                  const TSlotAntennas& all, TMarkedView view) {
     if (!graph.PatternMarksShown)
         return;
-    const bool selection = std::any_of(all.begin(), all.end(), [](const TAntenna* a) {
-        return std::any_of(a->Plans.begin(), a->Plans.end(),
-                           [](const TPlan& plan) { return plan.Shown() && plan.Selected; });
-    });
+    const bool selection = AnyShownPlaneSelected(all);
     for (const TAntenna* antenna : drawn) {
         for (const TPlan& plan : antenna->Plans) {
             if (!plan.Shown() || (selection && !plan.Selected))
@@ -98,6 +95,13 @@ void DrawSlotView(TGraphAnt& graph, QPainter& canvas, const TSlotAntennas& anten
 }
 
 } // namespace
+
+bool AnyShownPlaneSelected(const TSlotAntennas& antennas) {
+    return std::any_of(antennas.begin(), antennas.end(), [](const TAntenna* a) {
+        return std::any_of(a->Plans.begin(), a->Plans.end(),
+                           [](const TPlan& plan) { return plan.Shown() && plan.Selected; });
+    });
+}
 
 void DrawPolarSlots(TGraphAnt& graph, QPainter& canvas, const TSlotAntennas& antennas) {
     DrawSlotView(graph, canvas, antennas, TMarkedView::Polar);

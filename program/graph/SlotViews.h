@@ -20,6 +20,10 @@ void DrawCartesianSlots(TGraphAnt& graph, QPainter& canvas,
 // The views that carry pattern marks.
 enum class TMarkedView { Polar, Cartesian };
 
+// Whether any shown plane of any slot is selected: then only the selected
+// planes carry pattern marks.
+bool AnyShownPlaneSelected(const OneBasedArray<TAntenna*, SlotCount>& antennas);
+
 // When the graph's PatternMarksShown is set, the pattern marks of every shown
 // plane that is selected, or of every shown plane when none is, in the
 // graph's current geometry (screen or printer).

@@ -39,7 +39,7 @@ bool operator==(const TStillPlane& a, const TStillPlane& b) {
 
 bool operator==(const TStillInputs& a, const TStillInputs& b) {
     if (!(a.Frame == b.Frame) || a.Band != b.Band || a.References != b.References ||
-        a.Marks != b.Marks || a.Palette != b.Palette)
+        a.Marks != b.Marks || a.MarksSelection != b.MarksSelection || a.Palette != b.Palette)
         return false;
     for (int i = 0; i < SlotCount; ++i)
         if (a.EHPlanes[i] != b.EHPlanes[i] || a.AntennaExtras[i] != b.AntennaExtras[i])
@@ -63,6 +63,7 @@ TStillInputs StillInputsOf(const TGraphAnt& graph, const TSlotAntennas& antennas
     in.Band = graph.SpreadBand;
     in.References = graph.ReferencesShown;
     in.Marks = graph.PatternMarksShown;
+    in.MarksSelection = in.Marks && AnyShownPlaneSelected(antennas);
     in.Palette = PaletteDisplay();
     in.Planes.reserve((SlotCount - 1) * PlaneCount);
     for (int slot = 2; slot <= SlotCount; ++slot) {

@@ -54,6 +54,10 @@ struct TStillInputs {
     TSpreadBand Band = TSpreadBand::MinMax;
     bool References = false;
     bool Marks = false;
+    // With the marks shown, whether a plane of any slot (the acquisition's
+    // too) is selected: the still planes then lose the marks of those that
+    // are not.
+    bool MarksSelection = false;
     bool Palette = false;
     bool EHPlanes[SlotCount] = {};
     QJsonObject AntennaExtras[SlotCount];

@@ -13,6 +13,11 @@ int& DpiOverride() {
     return dpi;
 }
 
+std::optional<bool>& PaletteOverride() {
+    static std::optional<bool> palette;
+    return palette;
+}
+
 } // namespace
 
 int ScreenPixelsPerInch() {
@@ -29,6 +34,8 @@ void SetScreenPixelsPerInch(int dpi) {
 }
 
 bool PaletteDisplay() {
+    if (PaletteOverride())
+        return *PaletteOverride();
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen && screen->depth() <= 8;
 }
@@ -36,4 +43,8 @@ bool PaletteDisplay() {
 void CentreOnScreen(QWidget& window) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.move(screen->geometry().center() - window.rect().center());
+}
+
+void SetPaletteDisplay(std::optional<bool> palette) {
+    PaletteOverride() = palette;
 }

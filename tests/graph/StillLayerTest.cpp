@@ -1,12 +1,15 @@
 #include "GraphPicture.h"
 
+#include "analysis/PlaneReference.h"
 #include "antenna/PlaneSpread.h"
 #include "graph/SlotViews.h"
+#include "platform/ScreenFacts.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -54,8 +57,27 @@ TEST(StillLayer, ARedrawOverTheKeptPictureEqualsADrawingFromNothing) {
          }},
         {"a colour", [](Folders& f, TGraphAnt&) { f.antennas[5].Plans[4].Color = clFuchsia; }},
         {"a hidden plane", [](Folders& f, TGraphAnt&) { f.antennas[3].Plans[2].Visible = false; }},
+        {"the marks", [](Folders&, TGraphAnt& g) { g.PatternMarksShown = true; }},
+        // With no plane selected every plane has its marks; once the
+        // acquisition's plane is selected the folders' planes lose theirs.
+        {"the acquisition's plane selected",
+         [](Folders& f, TGraphAnt&) { f.antennas[1].Plans[1].Selected = true; }},
         {"a selected plane",
          [](Folders& f, TGraphAnt&) { f.antennas[3].Plans[1].Selected = true; }},
+        {"the acquisition's plane unselected",
+         [](Folders& f, TGraphAnt&) { f.antennas[1].Plans[1].Selected = false; }},
+        {"a reference",
+         [](Folders& f, TGraphAnt&) {
+             TPlaneReference reference;
+             reference.model.kind = ReferenceKind::Dipole;
+             SetPlaneReference(f.antennas[5].Plans[4], reference);
+         }},
+        {"the references hidden", [](Folders&, TGraphAnt& g) { g.ReferencesShown = false; }},
+        {"the references shown", [](Folders&, TGraphAnt& g) { g.ReferencesShown = true; }},
+        // A palette screen draws teal as it is, a true-colour one lighter.
+        {"a teal plane", [](Folders& f, TGraphAnt&) { f.antennas[3].Plans[1].Color = clTeal; }},
+        {"a palette display", [](Folders&, TGraphAnt&) { SetPaletteDisplay(true); }},
+        {"the screen's own depth", [](Folders&, TGraphAnt&) { SetPaletteDisplay(std::nullopt); }},
         {"a spread",
          [](Folders& f, TGraphAnt&) {
              TPlaneSpread spread;
@@ -67,7 +89,6 @@ TEST(StillLayer, ARedrawOverTheKeptPictureEqualsADrawingFromNothing) {
          }},
         {"the rotation", [](Folders&, TGraphAnt& g) { g.SetRotation(cClockwise); }},
         {"the zero", [](Folders&, TGraphAnt& g) { g.SetZeroAt(cLeft); }},
-        {"the marks", [](Folders&, TGraphAnt& g) { g.PatternMarksShown = true; }},
         {"the legend", [](Folders&, TGraphAnt& g) { g.LegendShown = !g.LegendShown; }},
         {"the band", [](Folders&, TGraphAnt& g) { g.SpreadBand = TSpreadBand::MeanSd; }},
         {"a larger graph",
@@ -98,6 +119,7 @@ TEST(StillLayer, ARedrawOverTheKeptPictureEqualsADrawingFromNothing) {
             fresh.graph.PatternMarksShown = kept.graph.PatternMarksShown;
             fresh.graph.LegendShown = kept.graph.LegendShown;
             fresh.graph.SpreadBand = kept.graph.SpreadBand;
+            fresh.graph.ReferencesShown = kept.graph.ReferencesShown;
             EXPECT_TRUE(incremental == draw(fresh.graph))
                 << change.what << (cartesian ? " (Cartesian)" : " (polar)");
         }
