@@ -326,6 +326,9 @@ public:
     void Mnu_DaqClick();
     void Timer_AffichageTimer();
     void AcquisitionTick();
+    // What a tick does with a reading the module gave: the acquisition's
+    // state and plane, the run's revolutions, and the redraw.
+    void ApplyModuleReading(float level, int position);
     // One reading of the module; false (after the communication failure) when
     // the module did not answer.
     bool ReadModule(float& level, int& position);

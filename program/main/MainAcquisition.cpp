@@ -168,33 +168,35 @@ void TFrm_Main::Timer_AffichageTimer() {
 void TFrm_Main::AcquisitionTick() {
     float level = 0.0f;
     int position = 0;
-    if (Connected && ReadModule(level, position)) {
-        const bool twoDView = ViewMode == 1;
-        const int previous = Acquisition.ShownPosition;
-        const float previousLevel = Acquisition.ShownLevel;
-        const TReadingOutcome outcome =
-            ApplyReading(Acquisition, *Slots[1], twoDView, level, position,
-                         static_cast<float>(ShownAttenuation()));
-        if (outcome.Accepted) {
-            if (twoDView) {
-                NeedlePending = true;
-                RedrawNeeded = true;
-            }
-            if (outcome.SampleStored) {
-                SamplePending = true;
-                RedrawNeeded = true;
-            }
-            Revolutions.NoteReading(Acquisition, RunClock.elapsed());
-            if (outcome.RevolutionComplete &&
-                Revolutions.RevolutionEnded(*Slots[1], Acquisition, previous, previousLevel))
-                EndAcquisition();
-            else
-                ShowRunStatus();
-            if (RedrawNeeded)
-                RedrawGraph();
-        }
-    }
+    if (Connected && ReadModule(level, position))
+        ApplyModuleReading(level, position);
     QCoreApplication::processEvents();
+}
+
+void TFrm_Main::ApplyModuleReading(float level, int position) {
+    const bool twoDView = ViewMode == 1;
+    const int previous = Acquisition.ShownPosition;
+    const float previousLevel = Acquisition.ShownLevel;
+    const TReadingOutcome outcome = ApplyReading(Acquisition, *Slots[1], twoDView, level, position,
+                                                 static_cast<float>(ShownAttenuation()));
+    if (outcome.Accepted) {
+        if (twoDView) {
+            NeedlePending = true;
+            RedrawNeeded = true;
+        }
+        if (outcome.SampleStored) {
+            SamplePending = true;
+            RedrawNeeded = true;
+        }
+        Revolutions.NoteReading(Acquisition, RunClock.elapsed());
+        if (outcome.RevolutionComplete &&
+            Revolutions.RevolutionEnded(*Slots[1], Acquisition, previous, previousLevel))
+            EndAcquisition();
+        else
+            ShowRunStatus();
+        if (RedrawNeeded)
+            RedrawGraph();
+    }
 }
 
 bool TFrm_Main::ReadModule(float& level, int& position) {
