@@ -472,9 +472,20 @@ public:
     TPlaneUndo Undo;
     // Keeps a plane of a folder as it is now, before a change to it.
     void RememberPlane(int slot, int plane);
+    // The change to a plane just remembered is done (or a drag has turned it
+    // further): what Undo finds there is the change's own work.
+    void PlaneChangeDone(int slot, int plane);
+    // The same for a store over a plane, which took this revolution from the
+    // acquisition slot.
+    void StoreDone(int slot, int plane, const TPlan& revolution);
     // The folder's antenna is replaced or emptied: its changes are forgotten.
     void ForgetFolderChanges(int slot);
+    // Undo brings the newest change back, unless that would lose something
+    // newer (it then says why): a plane changed since in a way Undo does not
+    // keep, or a last acquisition not stored that a store's revolution would
+    // replace.
     void Mnu_UndoClick();
+    bool UndoAllowed(const TPlaneUndo::Entry& entry);
     // The view as shown, on the clipboard as an image and as SVG.
     void Mnu_CopyGraphClick();
     // The view as shown, written as PNG, SVG or PDF.
