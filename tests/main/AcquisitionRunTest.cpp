@@ -91,11 +91,12 @@ TEST_F(MainWindowFixture, TheDisplayTimerDoesNotReadWhileAPrintJobDraws) {
     EXPECT_TRUE(asked.empty());
 }
 
-// A run of several revolutions on a noisy bench: the status bar counts the
-// revolutions with the time left, and the folder gets their average with
-// its spread.
+// A run of several revolutions on a bench whose level steps from turn to
+// turn: the status bar counts the revolutions with the time left, and the
+// folder gets their mean in power with its spread.
 TEST_F(MainWindowFixture, SeveralRevolutionsAreAveragedAndStoredWithTheirSpread) {
-    SimulatedBench bench(120, {"--noise", "0.5"});
+    QTemporaryDir patterns;
+    SimulatedBench bench(120, LevelsTurnByTurn(patterns, QStringLiteral("-2,-12,-22")));
     SetProgramFolder(qEnvironmentVariable("ORBITSCAN_BIN_DIR"));
     TFrm_Main& w = Window();
     ASSERT_TRUE(ConnectNow(w));
@@ -103,6 +104,7 @@ TEST_F(MainWindowFixture, SeveralRevolutionsAreAveragedAndStoredWithTheirSpread)
 
     StoreAnswer store;
     w.Mnu_StartClick();
+    const int opposite = (w.Acquisition.StartAngle + 180) % AngleCount;
     EXPECT_EQ(w.Lab_RunStatus->text(), "Revolution 1 of 3");
     std::set<int> revolutions;
     bool timeLeftShown = false;
@@ -121,12 +123,15 @@ TEST_F(MainWindowFixture, SeveralRevolutionsAreAveragedAndStoredWithTheirSpread)
 
     const TPlan& stored = w.Slots[2]->Plans[1];
     EXPECT_FALSE(stored.Empty);
-    EXPECT_GT(stored.MSL, -3.0f);
+    // Turns at -2, -12 and -22 dB are powers of 0.63096, 0.063096 and
+    // 0.0063096: their mean 0.23345 is -6.318 dB (10 log10 0.23345). The mean
+    // of the dB values would be -12.
+    EXPECT_NEAR(stored.Data[opposite], -6.318f, 0.05f) << "the mean in power";
     const std::optional<TPlaneSpread> spread = PlaneSpreadOf(stored);
     ASSERT_TRUE(spread);
     EXPECT_EQ(spread->Revolutions, 3);
-    EXPECT_EQ(spread->HalfPowerWidths.size(), 3u);
-    EXPECT_GT(*std::max_element(spread->Sd.begin(), spread->Sd.end()), 0.1f) << "noise";
+    EXPECT_NEAR(spread->Min[opposite], -22.0f, 0.05f);
+    EXPECT_NEAR(spread->Max[opposite], -2.0f, 0.05f);
     for (int k = 0; k < AngleCount; ++k) {
         ASSERT_LE(spread->Min[k], stored.Data[k] + 1e-4f) << k;
         ASSERT_GE(spread->Max[k], stored.Data[k] - 1e-4f) << k;

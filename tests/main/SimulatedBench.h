@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -98,6 +99,21 @@ private:
 
     static inline const SimulatedBench* named = nullptr;
 };
+
+// Options of a bench whose antenna receives 0 dB in every direction, its
+// level stepped turn by turn of a run to the given levels (comma-separated):
+// away from the ends of the turns, each revolution records its level at every
+// degree. The pattern file is written into folder.
+inline QStringList LevelsTurnByTurn(const QTemporaryDir& folder, const QString& levels) {
+    const QString path = folder.filePath(QStringLiteral("flat.txt"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Angle\tLevel\n");
+    for (int degree = 0; degree < 360; ++degree)
+        file.write(QByteArray::number(degree) + "\t0\n");
+    file.close();
+    return {QStringLiteral("--pattern"), path, QStringLiteral("--turn-levels"), levels};
+}
 
 // Answers Yes to the connection question, with quick attempts.
 inline bool ConnectNow(TFrm_Main& w) {
