@@ -335,7 +335,15 @@ public:
     // What ends a run without the module: recording stops where it is (the
     // acquisition slot keeps what it holds), the graph takes clicks again and
     // the commands the run disabled come back. The timer is the caller's.
+    // The complete revolutions of a run of several wait in
+    // CompleteRevolutions to be offered.
     void LeaveRun();
+    TCompleteRevolutions CompleteRevolutions;
+    // A run of several revolutions that ended early (Stop, a lost module):
+    // asks whether to store the average of the revolutions it completed; Yes
+    // puts it into the acquisition slot and shows the Store dialog, No
+    // discards them. Nothing to ask when no revolution was complete.
+    void OfferCompleteRevolutions();
     void StopMotor();
     void EndAcquisition();
     // Shows the revolution under way and the time left in the status bar

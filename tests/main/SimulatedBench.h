@@ -170,14 +170,13 @@ inline bool RecordOneRevolution(TFrm_Main& w, StoreAnswer& store) {
     return ReadUntilTheRunEnds(w, store);
 }
 
-// Starts a run and reads the module until the recording is more than
-// `degrees` past its start; the display timer is then stopped, so that the
-// test makes the next reading itself.
-inline bool RecordPart(TFrm_Main& w, int degrees) {
-    w.Mnu_StartClick();
+// Reads the module until the run under way records the given revolution more
+// than `degrees` past its start; the display timer is then stopped, so that
+// the test makes the next reading itself.
+inline bool RecordUntil(TFrm_Main& w, int revolution, int degrees) {
     const int start = w.Acquisition.StartAngle;
     const auto reached = [&] {
-        return w.Acquisition.Recording &&
+        return w.Acquisition.Recording && w.Revolutions.Current() == revolution &&
                (w.Acquisition.ShownPosition - start + 360) % 360 > degrees;
     };
     WaitUntil([&] {
@@ -186,4 +185,11 @@ inline bool RecordPart(TFrm_Main& w, int degrees) {
     });
     w.Timer_Affichage->stop();
     return Connected && reached();
+}
+
+// Starts a run and reads the module until the recording is more than
+// `degrees` past its start, the display timer stopped.
+inline bool RecordPart(TFrm_Main& w, int degrees) {
+    w.Mnu_StartClick();
+    return RecordUntil(w, 1, degrees);
 }
