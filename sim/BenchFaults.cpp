@@ -1,5 +1,6 @@
 #include "BenchFaults.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -34,6 +35,14 @@ double BenchFaults::levelDb(double patternDb, double degrees, double elapsedMs) 
         level = 10.0 * std::log10(std::pow(10.0, patternDb / 10.0) + reflected);
     }
     return level + driftDbPerMinute * elapsedMs / 60000.0;
+}
+
+double BenchFaults::turnLevelDb(double degreesPastStart) const {
+    if (turnLevelsDb.empty())
+        return 0.0;
+    const double turn = std::floor(std::max(degreesPastStart, 0.0) / 360.0);
+    const auto last = static_cast<double>(turnLevelsDb.size() - 1);
+    return turnLevelsDb[static_cast<std::size_t>(std::min(turn, last))];
 }
 
 } // namespace sim

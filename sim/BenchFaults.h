@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 namespace sim {
 
@@ -13,6 +14,11 @@ struct BenchFaults {
     // Peak level of the moving reflection, dB relative to the pattern's
     // maximum; none when not set.
     std::optional<double> reflectionDb;
+    // A level added in dB turn by turn of a run, as a bench whose transmitter
+    // steps its power between revolutions: the first value during the first
+    // turn from the plotting start, the next during the next, the last one
+    // for every later turn. None when empty.
+    std::vector<double> turnLevelsDb;
 
     // Direction (degrees) of the reflection at a time: it swings 40 degrees
     // either side of 120 degrees in 210 s, so that turns of a minute or so
@@ -23,6 +29,10 @@ struct BenchFaults {
     // direction, elapsedMs after the module started: the drift added in dB,
     // the reflection (a lobe about 10 degrees wide) added in power.
     double levelDb(double patternDb, double degrees, double elapsedMs) const;
+
+    // What turnLevelsDb adds once the positioner has turned this many degrees
+    // past the plotting start of its run (negative before it: the first turn's).
+    double turnLevelDb(double degreesPastStart) const;
 };
 
 } // namespace sim

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -43,6 +44,8 @@ const char Usage[] =
     "  --drift DB_PER_MIN                   slow drift of the level (default 0)\n"
     "  --reflection DB                      a reflection that moves from turn to turn, its\n"
     "                                       peak level relative to the maximum (default none)\n"
+    "  --turn-levels DB[,DB...]             levels added turn by turn of a run from its\n"
+    "                                       plotting start, the last for later turns\n"
     "  --absolute                           levels as received at the bench's fixed range: a\n"
     "                                       built-in model's peak at -18 dB plus its gain\n"
     "  --pace                               move bytes at the pace of 19200 baud\n"
@@ -67,6 +70,10 @@ bool parse(int argc, char** argv, Settings& settings) {
             settings.faults.driftDbPerMinute = std::atof(argv[++i]);
         } else if (option == "--reflection" && hasValue) {
             settings.faults.reflectionDb = std::atof(argv[++i]);
+        } else if (option == "--turn-levels" && hasValue) {
+            std::istringstream list(argv[++i]);
+            for (std::string level; std::getline(list, level, ',');)
+                settings.faults.turnLevelsDb.push_back(std::atof(level.c_str()));
         } else if (option == "--seed" && hasValue) {
             settings.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         } else if (option == "--calibration" && hasValue) {

@@ -30,8 +30,10 @@ void Module::replyReading() {
     const double now = clock();
     const auto angle = static_cast<std::uint16_t>(turntable.reportedAngle(now));
     const double degrees = turntable.angleAt(now);
+    const double pastStart = turntable.turnedAt(now) - turntable.runOffset();
     const std::uint16_t raw =
-        sensor.rawWord(faults.levelDb(receivedLevelDb(degrees), degrees, now - faultsSinceMs));
+        sensor.rawWord(faults.levelDb(receivedLevelDb(degrees), degrees, now - faultsSinceMs) +
+                       faults.turnLevelDb(pastStart));
     reply({static_cast<std::uint8_t>(angle >> 8), static_cast<std::uint8_t>(angle),
            static_cast<std::uint8_t>(raw >> 8), static_cast<std::uint8_t>(raw), 0});
 }

@@ -6,11 +6,13 @@ namespace sim {
 
 void Positioner::settle(double nowMs) {
     baseAngle = angleAt(nowMs);
+    turnedBefore = turnedAt(nowMs);
     baseMs = nowMs;
 }
 
 void Positioner::run(double nowMs, int runOffset) {
     settle(nowMs);
+    turnedBefore = 0;
     running = true;
     offset = runOffset;
 }
@@ -34,6 +36,10 @@ double Positioner::angleAt(double nowMs) const {
     const double turned = turning() ? speed * (nowMs - baseMs) / 1000.0 : 0.0;
     const double angle = std::fmod(baseAngle + turned, 360.0);
     return angle < 0 ? angle + 360.0 : angle;
+}
+
+double Positioner::turnedAt(double nowMs) const {
+    return turnedBefore + (turning() ? speed * (nowMs - baseMs) / 1000.0 : 0.0);
 }
 
 int Positioner::reportedAngle(double nowMs) const {

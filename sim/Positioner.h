@@ -17,6 +17,8 @@ public:
     void place(double nowMs, double degrees);
 
     double angleAt(double nowMs) const;
+    // Degrees turned since the run began (pauses hold it), without wrapping.
+    double turnedAt(double nowMs) const;
     // The angle the module reports: whole degrees 0..359.
     int reportedAngle(double nowMs) const;
     bool turning() const { return running && !paused; }
@@ -29,6 +31,7 @@ private:
     double speed;
     double baseAngle = 0;
     double baseMs = 0;
+    double turnedBefore = 0;
     bool running = false;
     bool paused = false;
     int offset = 0;

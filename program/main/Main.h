@@ -338,7 +338,15 @@ public:
     // What ends a run without the module: recording stops where it is (the
     // acquisition slot keeps what it holds), the graph takes clicks again and
     // the commands the run disabled come back. The timer is the caller's.
+    // The complete revolutions of a run of several wait in
+    // CompleteRevolutions to be offered.
     void LeaveRun();
+    TCompleteRevolutions CompleteRevolutions;
+    // A run of several revolutions that ended early (Stop, a lost module):
+    // asks whether to store the average of the revolutions it completed; Yes
+    // puts it into the acquisition slot and shows the Store dialog, No
+    // discards them. Nothing to ask when no revolution was complete.
+    void OfferCompleteRevolutions();
     void StopMotor();
     void EndAcquisition();
     // Shows the revolution under way and the time left in the status bar
@@ -475,9 +483,20 @@ public:
     TPlaneUndo Undo;
     // Keeps a plane of a folder as it is now, before a change to it.
     void RememberPlane(int slot, int plane);
+    // The change to a plane just remembered is done (or a drag has turned it
+    // further): what Undo finds there is the change's own work.
+    void PlaneChangeDone(int slot, int plane);
+    // The same for a store over a plane, which took this revolution from the
+    // acquisition slot.
+    void StoreDone(int slot, int plane, const TPlan& revolution);
     // The folder's antenna is replaced or emptied: its changes are forgotten.
     void ForgetFolderChanges(int slot);
+    // Undo brings the newest change back, unless that would lose something
+    // newer (it then says why): a plane changed since in a way Undo does not
+    // keep, or a last acquisition not stored that a store's revolution would
+    // replace.
     void Mnu_UndoClick();
+    bool UndoAllowed(const TPlaneUndo::Entry& entry);
     // The view as shown, on the clipboard as an image and as SVG.
     void Mnu_CopyGraphClick();
     // The view as shown, written as PNG, SVG or PDF.

@@ -109,7 +109,10 @@ void TFrm_Main::CommunicationFailure() {
     // far stays in the acquisition slot.
     if (Acquisition.StartAngle != TAcquisitionState::NoRun)
         LeaveRun();
-    if (MessageBox(Text(262), Text(250), MB_RETRYCANCEL | MB_ICONWARNING) == IDRETRY)
+    const int answer = MessageBox(Text(262), Text(250), MB_RETRYCANCEL | MB_ICONWARNING);
+    // What the run completed is settled before a new connection begins.
+    OfferCompleteRevolutions();
+    if (answer == IDRETRY)
         Frm_Connect->Btn_YesClick();
 }
 
@@ -307,9 +310,15 @@ void TFrm_Main::ShowRunStatus() {
 }
 
 void TFrm_Main::Mnu_StopClick() {
-    StopAcquisition();
+    SetTimerInterval(IdleIntervalMs);
+    LeaveRun();
+    // The revolution under way is discarded; the complete ones of a run of
+    // several are offered once the motor has stopped (or by the failure
+    // that stopping it met).
     Slots[1]->Reset(this, QString(), 1);
     ForgetFolderChanges(1);
+    StopMotor();
+    OfferCompleteRevolutions();
 }
 
 void TFrm_Main::StopAcquisition() {
@@ -319,9 +328,11 @@ void TFrm_Main::StopAcquisition() {
 }
 
 void TFrm_Main::LeaveRun() {
+    TCompleteRevolutions complete = Revolutions.Abandon(Acquisition, Slots[1]->Plans[1]);
+    if (complete.Count() > 0)
+        CompleteRevolutions = std::move(complete);
     Acquisition.Recording = false;
     Acquisition.StartAngle = TAcquisitionState::NoRun;
-    Revolutions.Clear();
     ShowRunStatus();
     GraphAnt1->setEnabled(true);
     GraphAnt1->ClearMarker();

@@ -14,6 +14,7 @@ void TFrm_Main::Mnu_DelSelPlaneClick() {
         TAntenna* antenna = Slots[code / 100];
         RememberPlane(code / 100, code % 100);
         ClearPlan(antenna->Plans[code % 100]);
+        PlaneChangeDone(code / 100, code % 100);
         antenna->Modified = true;
         RedrawNeeded = true;
     }

@@ -13,6 +13,28 @@ void TRevolutionRun::Clear() {
     recordingSinceMs_ = -1;
 }
 
+TCompleteRevolutions TRevolutionRun::Abandon(const TAcquisitionState& state, const TPlan& plane) {
+    TCompleteRevolutions complete;
+    if (target_ > 1) {
+        complete.Target = target_;
+        complete.StartAngle = state.StartAngle;
+        // Set at the end of each revolution; the unfinished one has not changed it.
+        complete.Attenuation = plane.Attenuation;
+        complete.Turns = std::move(turns_);
+    }
+    Clear();
+    return complete;
+}
+
+void StoreCompleteRevolutions(const TCompleteRevolutions& complete, TAntenna& acquisitionSlot) {
+    TPlan& plane = acquisitionSlot.Plans[1];
+    ApplyAverage(plane, AverageRevolutions(complete.Turns), complete.StartAngle);
+    plane.Attenuation = complete.Attenuation;
+    plane.Empty = false;
+    plane.Visible = true;
+    acquisitionSlot.Empty = false;
+}
+
 bool TRevolutionRun::RevolutionEnded(TAntenna& acquisitionSlot, const TAcquisitionState& state,
                                      int previous, float previousLevel) {
     if (target_ <= 1)

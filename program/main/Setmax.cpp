@@ -65,6 +65,8 @@ void TFrm_Main::RotateSelectedPlane(int n) {
     if (code != -1) {
         TAntenna* antenna = Slots[code / 100];
         RotatePlan(antenna->Plans[code % 100], n);
+        // Both callers (Set MSL Position, a drag) keep the turn for Undo.
+        PlaneChangeDone(code / 100, code % 100);
         antenna->Modified = true;
         AjusterTailleTab_Ant();
     }

@@ -173,6 +173,7 @@ void TFrm_Store::StoreInto(int slot, int plane) {
     target->Modified = true;
     TAntenna* acquisition = main_.Slots[1];
     TPlan& from = acquisition->Plans[1];
+    const TPlan revolution = from;
     std::copy(std::begin(from.Data), std::end(from.Data), to.Data);
     to.MSL = from.MSL;
     to.MSP = from.MSP;
@@ -186,6 +187,8 @@ void TFrm_Store::StoreInto(int slot, int plane) {
     acquisition->Empty = true;
     if (wasEmpty)
         ++target->PlanCount;
+    else
+        main_.StoreDone(slot, plane, revolution);
     main_.Select_Trace(slot * 100 + plane);
     to.Visible = true;
     main_.SelectAntenne(slot);

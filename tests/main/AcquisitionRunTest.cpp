@@ -12,7 +12,9 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <limits>
 #include <set>
 
 // The whole road of an acquisition on the simulated bench: connect, start, one
@@ -91,11 +93,12 @@ TEST_F(MainWindowFixture, TheDisplayTimerDoesNotReadWhileAPrintJobDraws) {
     EXPECT_TRUE(asked.empty());
 }
 
-// A run of several revolutions on a noisy bench: the status bar counts the
-// revolutions with the time left, and the folder gets their average with
-// its spread.
+// A run of several revolutions on a bench whose level steps from turn to
+// turn: the status bar counts the revolutions with the time left, and the
+// folder gets their mean in power with its spread.
 TEST_F(MainWindowFixture, SeveralRevolutionsAreAveragedAndStoredWithTheirSpread) {
-    SimulatedBench bench(120, {"--noise", "0.5"});
+    QTemporaryDir patterns;
+    SimulatedBench bench(120, LevelsTurnByTurn(patterns, QStringLiteral("-2,-12,-22")));
     SetProgramFolder(qEnvironmentVariable("ORBITSCAN_BIN_DIR"));
     TFrm_Main& w = Window();
     ASSERT_TRUE(ConnectNow(w));
@@ -103,6 +106,7 @@ TEST_F(MainWindowFixture, SeveralRevolutionsAreAveragedAndStoredWithTheirSpread)
 
     StoreAnswer store;
     w.Mnu_StartClick();
+    const int opposite = (w.Acquisition.StartAngle + 180) % AngleCount;
     EXPECT_EQ(w.Lab_RunStatus->text(), "Revolution 1 of 3");
     std::set<int> revolutions;
     bool timeLeftShown = false;
@@ -121,12 +125,15 @@ TEST_F(MainWindowFixture, SeveralRevolutionsAreAveragedAndStoredWithTheirSpread)
 
     const TPlan& stored = w.Slots[2]->Plans[1];
     EXPECT_FALSE(stored.Empty);
-    EXPECT_GT(stored.MSL, -3.0f);
+    // Turns at -2, -12 and -22 dB are powers of 0.63096, 0.063096 and
+    // 0.0063096: their mean 0.23345 is -6.318 dB (10 log10 0.23345). The mean
+    // of the dB values would be -12.
+    EXPECT_NEAR(stored.Data[opposite], -6.318f, 0.05f) << "the mean in power";
     const std::optional<TPlaneSpread> spread = PlaneSpreadOf(stored);
     ASSERT_TRUE(spread);
     EXPECT_EQ(spread->Revolutions, 3);
-    EXPECT_EQ(spread->HalfPowerWidths.size(), 3u);
-    EXPECT_GT(*std::max_element(spread->Sd.begin(), spread->Sd.end()), 0.1f) << "noise";
+    EXPECT_NEAR(spread->Min[opposite], -22.0f, 0.05f);
+    EXPECT_NEAR(spread->Max[opposite], -2.0f, 0.05f);
     for (int k = 0; k < AngleCount; ++k) {
         ASSERT_LE(spread->Min[k], stored.Data[k] + 1e-4f) << k;
         ASSERT_GE(spread->Max[k], stored.Data[k] - 1e-4f) << k;
@@ -134,25 +141,62 @@ TEST_F(MainWindowFixture, SeveralRevolutionsAreAveragedAndStoredWithTheirSpread)
     RevolutionsPerAcquisition = 1;
 }
 
-// Stop in the second of three revolutions keeps nothing of the run, and the
+// Stop in a run of several revolutions: the complete revolutions are offered
+// as their average (a single one as it is), or discarded; the revolution
+// under way is never part of it. With none complete, Stop asks nothing. The
 // next run is a single revolution again when the preference says so.
-TEST_F(MainWindowFixture, StopInARunOfSeveralRevolutionsKeepsNothing) {
-    SimulatedBench bench;
+TEST_F(MainWindowFixture, StopInARunOfSeveralRevolutionsOffersTheCompleteOnes) {
+    QTemporaryDir patterns;
+    SimulatedBench bench(240, LevelsTurnByTurn(patterns, QStringLiteral("-2,-12,-22")));
     SetProgramFolder(qEnvironmentVariable("ORBITSCAN_BIN_DIR"));
     TFrm_Main& w = Window();
     ASSERT_TRUE(ConnectNow(w));
-    RevolutionsPerAcquisition = 3;
-    w.Mnu_StartClick();
-    ASSERT_TRUE(WaitUntil([&] {
-        w.AcquisitionTick();
-        return w.Revolutions.Current() == 2 || !Connected;
-    }));
-    EXPECT_EQ(w.Lab_RunStatus->text().left(17), "Revolution 2 of 3");
-    w.Mnu_StopClick();
-    EXPECT_TRUE(w.Slots[1]->Plans[1].Empty);
-    EXPECT_FALSE(PlaneSpreadOf(w.Slots[1]->Plans[1]));
-    EXPECT_EQ(w.Revolutions.Target(), 1);
-    EXPECT_TRUE(w.Lab_RunStatus->text().isEmpty());
-    EXPECT_TRUE(w.SBtn_Start->isEnabled());
-    RevolutionsPerAcquisition = 1;
+    struct Case {
+        int stopIn; // the revolution under way at Stop
+        int answer;
+        const char* question; // its start; none asked when empty
+        float stored;         // opposite the start; NaN when nothing is stored
+        int spreadOf;         // revolutions in the stored spread; 0 for none
+    };
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    // Turns 1 and 2 at -2 and -12 dB, powers 0.63096 and 0.063096: their
+    // mean 0.34703 is -4.596 dB. The third turn (-22 dB) would make it -6.318.
+    const Case cases[] = {
+        {1, IDYES, "", none, 0},
+        {3, IDNO, "The run stopped with 2 of its 3 revolutions complete.", none, 0},
+        {3, IDYES, "The run stopped with 2 of its 3 revolutions complete.", -4.596f, 2},
+        {2, IDYES, "The run stopped with 1 of its 3 revolutions complete.", -2.0f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "stop in revolution " << c.stopIn << ", answer " << c.answer);
+        RevolutionsPerAcquisition = 3;
+        StoreAnswer store;
+        w.Mnu_StartClick();
+        const int opposite = (w.Acquisition.StartAngle + 180) % AngleCount;
+        ASSERT_TRUE(RecordUntil(w, c.stopIn, 200));
+        RevolutionsPerAcquisition = 1;
+        asked.clear();
+        answers = {c.answer};
+        w.Mnu_StopClick();
+
+        EXPECT_EQ(asked.size(), *c.question ? 1u : 0u);
+        if (!asked.empty()) {
+            EXPECT_TRUE(asked[0].startsWith(c.question)) << asked[0].toStdString();
+        }
+        EXPECT_TRUE(w.Slots[1]->Plans[1].Empty) << "stored, or nothing kept";
+        EXPECT_EQ(store.shown, !std::isnan(c.stored));
+        if (store.shown) {
+            const TPlan& plane = w.Slots[store.place.first]->Plans[store.place.second];
+            EXPECT_NEAR(plane.Data[opposite], c.stored, 0.05f);
+            const std::optional<TPlaneSpread> spread = PlaneSpreadOf(plane);
+            EXPECT_EQ(spread ? spread->Revolutions : 0, c.spreadOf);
+            if (spread) {
+                EXPECT_NEAR(spread->Min[opposite], -12.0f, 0.05f) << "the third turn left out";
+            }
+        }
+        EXPECT_EQ(w.Revolutions.Target(), 1);
+        EXPECT_TRUE(w.Lab_RunStatus->text().isEmpty());
+        EXPECT_TRUE(w.SBtn_Start->isEnabled());
+    }
 }

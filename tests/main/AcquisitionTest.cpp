@@ -281,8 +281,13 @@ TEST(RevolutionRun, ATurnThatEndsPastTheStartBeginsTheNextOneThere) {
     EXPECT_NEAR(plane.Data[106], -4.0f, 1e-5);
     EXPECT_EQ(plane.MSP, 106);
 
-    run.turns.Clear();
-    EXPECT_EQ(run.turns.Target(), 1) << "Stop keeps nothing of the run";
+    // Stopped now: the first turn is handed over, the one under way is not.
+    const TCompleteRevolutions complete = run.turns.Abandon(run.state, plane);
+    ASSERT_EQ(complete.Count(), 1);
+    EXPECT_EQ(complete.Target, 3);
+    EXPECT_EQ(complete.StartAngle, 103);
+    EXPECT_EQ(complete.Turns[0][200], -10.0f);
+    EXPECT_EQ(run.turns.Target(), 1) << "no run any more";
     EXPECT_EQ(run.turns.Current(), 1);
 }
 

@@ -1,8 +1,10 @@
 #include "MainWindowFixture.h"
 #include "SimulatedBench.h"
 
+#include "antenna/PlaneSpread.h"
 #include "graph/Tkwgant.h"
 #include "main/TabControl.h"
+#include "settings/AveragingSettings.h"
 
 #include <QAction>
 #include <QLabel>
@@ -224,6 +226,45 @@ TEST_P(LinkFault, InTheMiddleOfARecordingLeavesEverythingAndRetryReconnects) {
     EXPECT_GT(stored.MSL, -3.0f) << "the new bench's horn";
     EXPECT_TRUE(FoldersAsBefore(w, folders, store.place));
     EXPECT_EQ(asked.size(), 1u);
+}
+
+// The module is lost in the third revolution of a run of three, on a bench
+// whose level steps from turn to turn (-2, -12, -22 dB): after message 262
+// the two complete revolutions are offered, and Yes stores their average with
+// its spread. The third turn, unfinished, is left out: turns 1 and 2 are
+// powers of 0.63096 and 0.063096, whose mean 0.34703 is -4.596 dB (with the
+// third it would be -6.318 dB).
+TEST_P(LinkFault, InARunOfSeveralRevolutionsOffersTheCompleteOnes) {
+    QTemporaryDir patterns;
+    bench = std::make_unique<SimulatedBench>(
+        240, LevelsTurnByTurn(patterns, QStringLiteral("-2,-12,-22")));
+    TFrm_Main& w = ConnectedWindow();
+    ASSERT_TRUE(Connected);
+    RevolutionsPerAcquisition = 3;
+    w.Mnu_StartClick();
+    RevolutionsPerAcquisition = 1;
+    const int opposite = (w.Acquisition.StartAngle + 180) % AngleCount;
+    ASSERT_TRUE(RecordUntil(w, 3, 200));
+
+    StoreAnswer store;
+    RunThroughTheFault(
+        w, [&] { w.AcquisitionTick(); }, [this] { return asked.size() == 1 ? IDCANCEL : IDYES; });
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(asked[0].startsWith("Communication failure."));
+    EXPECT_TRUE(asked[1].startsWith("The run stopped with 2 of its 3 revolutions complete."));
+    ASSERT_TRUE(store.shown);
+    const TPlan& stored = w.Slots[store.place.first]->Plans[store.place.second];
+    EXPECT_NEAR(stored.Data[opposite], -4.596f, 0.05f);
+    const std::optional<TPlaneSpread> spread = PlaneSpreadOf(stored);
+    ASSERT_TRUE(spread);
+    EXPECT_EQ(spread->Revolutions, 2);
+    EXPECT_NEAR(spread->Min[opposite], -12.0f, 0.05f);
+    EXPECT_TRUE(FoldersAsBefore(w, folders, store.place));
+    EXPECT_FALSE(Connected);
+    EXPECT_FALSE(w.Timer_Affichage->isActive());
+    EXPECT_EQ(w.Acquisition.StartAngle, TAcquisitionState::NoRun);
+    EXPECT_TRUE(w.Mnu_File->menuAction()->isEnabled());
+    EXPECT_FALSE(w.SBtn_Stop->isEnabled());
 }
 
 // Start's motor command, or the two stop commands with which every

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -99,6 +100,21 @@ private:
     static inline const SimulatedBench* named = nullptr;
 };
 
+// Options of a bench whose antenna receives 0 dB in every direction, its
+// level stepped turn by turn of a run to the given levels (comma-separated):
+// away from the ends of the turns, each revolution records its level at every
+// degree. The pattern file is written into folder.
+inline QStringList LevelsTurnByTurn(const QTemporaryDir& folder, const QString& levels) {
+    const QString path = folder.filePath(QStringLiteral("flat.txt"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Angle\tLevel\n");
+    for (int degree = 0; degree < 360; ++degree)
+        file.write(QByteArray::number(degree) + "\t0\n");
+    file.close();
+    return {QStringLiteral("--pattern"), path, QStringLiteral("--turn-levels"), levels};
+}
+
 // Answers Yes to the connection question, with quick attempts.
 inline bool ConnectNow(TFrm_Main& w) {
     w.Frm_Connect->AttemptInterval = 20;
@@ -154,14 +170,13 @@ inline bool RecordOneRevolution(TFrm_Main& w, StoreAnswer& store) {
     return ReadUntilTheRunEnds(w, store);
 }
 
-// Starts a run and reads the module until the recording is more than
-// `degrees` past its start; the display timer is then stopped, so that the
-// test makes the next reading itself.
-inline bool RecordPart(TFrm_Main& w, int degrees) {
-    w.Mnu_StartClick();
+// Reads the module until the run under way records the given revolution more
+// than `degrees` past its start; the display timer is then stopped, so that
+// the test makes the next reading itself.
+inline bool RecordUntil(TFrm_Main& w, int revolution, int degrees) {
     const int start = w.Acquisition.StartAngle;
     const auto reached = [&] {
-        return w.Acquisition.Recording &&
+        return w.Acquisition.Recording && w.Revolutions.Current() == revolution &&
                (w.Acquisition.ShownPosition - start + 360) % 360 > degrees;
     };
     WaitUntil([&] {
@@ -170,4 +185,11 @@ inline bool RecordPart(TFrm_Main& w, int degrees) {
     });
     w.Timer_Affichage->stop();
     return Connected && reached();
+}
+
+// Starts a run and reads the module until the recording is more than
+// `degrees` past its start, the display timer stopped.
+inline bool RecordPart(TFrm_Main& w, int degrees) {
+    w.Mnu_StartClick();
+    return RecordUntil(w, 1, degrees);
 }

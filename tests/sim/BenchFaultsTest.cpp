@@ -27,3 +27,15 @@ TEST(BenchFaults, OffByDefaultThenDriftInDbAndAReflectionThatMovesInPower) {
     EXPECT_GT(std::fabs(later - at), 20.0);
     EXPECT_LT(reflection.levelDb(-40.0, at, 60000.0), -30.0);
 }
+
+TEST(BenchFaults, TurnLevelsStepAtEachFullTurnPastThePlottingStartAndKeepTheLast) {
+    EXPECT_EQ(sim::BenchFaults{}.turnLevelDb(400.0), 0.0) << "none by default";
+    sim::BenchFaults steps;
+    steps.turnLevelsDb = {-2.0, -12.0, -22.0};
+    const std::pair<double, double> cases[] = {
+        {-3.0, -2.0},   {0.0, -2.0},    {359.9, -2.0},   {360.0, -12.0},
+        {719.9, -12.0}, {720.0, -22.0}, {5000.0, -22.0},
+    };
+    for (const auto& [past, level] : cases)
+        EXPECT_EQ(steps.turnLevelDb(past), level) << past << " degrees past the start";
+}

@@ -24,13 +24,17 @@ TEST(Positioner, TurnsAtItsSpeedWrapsAndHoldsWhenPausedOrStopped) {
     positioner.run(0, 3);
     EXPECT_EQ(positioner.reportedAngle(1000), 356);
     EXPECT_EQ(positioner.reportedAngle(2500), 5);
+    EXPECT_DOUBLE_EQ(positioner.turnedAt(2500), 15) << "past 360 without wrapping";
     positioner.pause(2500, true);
     EXPECT_DOUBLE_EQ(positioner.angleAt(9000), 5);
     positioner.pause(9000, false);
     EXPECT_DOUBLE_EQ(positioner.angleAt(10000), 11);
     positioner.stop(10000);
     EXPECT_DOUBLE_EQ(positioner.angleAt(60000), 11);
+    EXPECT_DOUBLE_EQ(positioner.turnedAt(60000), 21) << "the pause held it";
     EXPECT_EQ(positioner.runOffset(), 3);
+    positioner.run(60000, 0);
+    EXPECT_DOUBLE_EQ(positioner.turnedAt(61000), 6) << "counted from the new run";
 }
 
 TEST(PatternModel, BuiltInPatternsPeakAheadWithTheirOwnShape) {
