@@ -18,9 +18,12 @@ namespace {
 using Kind = PatternFigure::Kind;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-GainPlane Peak(double msl, double attenuation) {
-    return {false, msl, attenuation};
+GainPlane Peak(double msl, double attenuation, double floor = PatternFloorDb) {
+    return {false, msl, attenuation, floor};
 }
+
+// The bench's floor at 7 dB of attenuation (DetectorFloorTest.cpp).
+constexpr double FloorAt7Db = -25.87;
 
 struct GainCase {
     const char* name;
@@ -52,10 +55,20 @@ TEST(GainByComparison, FollowsTheSubstitutionFormulaRefusesAndBounds) {
          Kind::AtMost, 10.0},
         {"both limits in one sense", 15.0, Peak(-30, 0), Peak(0, 0), GainRefusal::None,
          Kind::AtLeast, 45.0},
-        {"both at full scale", 15.0, Peak(0, 0), Peak(0, 5), GainRefusal::BoundsDisagree,
+        {"reference at full scale, under test at the floor: at most", 15.0, Peak(0, 0),
+         Peak(-30, 0), GainRefusal::None, Kind::AtMost, -15.0},
+        {"under test at the floor in force at 7 dB: at most", 15.0, Peak(-5, 0),
+         Peak(FloorAt7Db, 7, FloorAt7Db), GainRefusal::None, Kind::AtMost, -5.87},
+        {"reference under the floor in force: at least", 15.0, Peak(-26, 7, FloorAt7Db),
+         Peak(-5, 0), GainRefusal::None, Kind::AtLeast, 36.0},
+        {"above the floor in force", 15.0, Peak(-25, 7, FloorAt7Db), Peak(-5, 0), GainRefusal::None,
+         Kind::Exact, 35.0},
+        {"both at full scale", 15.0, Peak(0, 0), Peak(0, 5), GainRefusal::BothAtFullScale,
          Kind::None, 0.0},
-        {"both at the floor", 15.0, Peak(-30, 0), Peak(-30, 0), GainRefusal::BoundsDisagree,
+        {"both at the floor", 15.0, Peak(-30, 0), Peak(-30, 0), GainRefusal::BothAtFloor,
          Kind::None, 0.0},
+        {"both at the floor, each at its own", 15.0, Peak(FloorAt7Db, 7, FloorAt7Db), Peak(-30, 0),
+         GainRefusal::BothAtFloor, Kind::None, 0.0},
         {"empty reference", 15.0, empty, Peak(-5, 0), GainRefusal::EmptyReference, Kind::None, 0.0},
         {"empty under test", 15.0, Peak(-5, 0), empty, GainRefusal::EmptyUnderTest, Kind::None,
          0.0},
