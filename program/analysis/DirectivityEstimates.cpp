@@ -59,12 +59,12 @@ FigureReason FolderReason(const TPlan& e, const TPlan& h) {
 PatternFigure BeamBesideOmnidirectional(const TPlan& e, const TPlan& h) {
     if (const FigureReason why = FolderReason(e, h); why != FigureReason::Applies)
         return PatternFigure::NotApplying(why);
-    const bool omniE = PatternLevels(e.Data).omnidirectional;
-    const bool omniH = PatternLevels(h.Data).omnidirectional;
+    const bool omniE = PatternLevels(e).omnidirectional;
+    const bool omniH = PatternLevels(h).omnidirectional;
     if (omniE == omniH)
         return PatternFigure::NotApplying(omniE ? FigureReason::BothOmnidirectional
                                                 : FigureReason::NotOmnidirectional);
-    return BeamwidthAt((omniE ? h : e).Data, 3.0);
+    return MeasurePlane(omniE ? h : e).halfPowerWidth;
 }
 
 } // namespace
@@ -99,7 +99,9 @@ PatternFigure CutsFigure(const float (&e)[AngleCount], const float (&h)[AngleCou
 PatternFigure IntegralFigure(const TPlan& e, const TPlan& h, double integralDb) {
     if (const FigureReason why = FolderReason(e, h); why != FigureReason::Applies)
         return PatternFigure::NotApplying(why);
-    return CutsFigure(e.Data, h.Data, integralDb);
+    if (HasUpperBoundLevel(e) || HasUpperBoundLevel(h))
+        return PatternFigure::AtLeast(integralDb);
+    return PatternFigure::Exact(integralDb);
 }
 
 FolderDirectivity EstimateDirectivity(const TPlan& e, const TPlan& h,

@@ -31,7 +31,8 @@ PatternFigure CutsFigure(const float (&e)[AngleCount], const float (&h)[AngleCou
 // The directivity of an E/H folder's planes 1 (E) and 2 (H) as a pattern
 // figure, from the two-cut integral integralDb the 3D view computes for them
 // (graph/Directivity.h): it applies whenever both planes have a main lobe,
-// omnidirectional ones included, with the floor rule of CutsFigure.
+// omnidirectional ones included, with the floor rule of CutsFigure, a degree
+// of an averaged plane where a turn was at the floor counting as at the floor.
 PatternFigure IntegralFigure(const TPlan& e, const TPlan& h, double integralDb);
 
 struct FolderDirectivity {

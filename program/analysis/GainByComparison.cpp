@@ -1,5 +1,6 @@
 #include "GainByComparison.h"
 
+#include "DetectorFloor.h"
 #include "antenna/Measurements.h"
 #include "platform/Textes.h"
 
@@ -19,7 +20,8 @@ constexpr RefusalNames Refusals[] = {
     {GainRefusal::ReferenceNotANumber, 612, "reference_not_a_number"},
     {GainRefusal::UnderTestNotANumber, 613, "under_test_not_a_number"},
     {GainRefusal::ReferenceGainNotANumber, 614, "reference_gain_not_a_number"},
-    {GainRefusal::BoundsDisagree, 615, "bounds_disagree"},
+    {GainRefusal::BothAtFloor, 740, "both_at_floor"},
+    {GainRefusal::BothAtFullScale, 741, "both_at_full_scale"},
 };
 
 const RefusalNames* NamesOf(GainRefusal refusal) {
@@ -52,11 +54,11 @@ double GainInDbi(double gain, GainUnit unit) {
 }
 
 GainPlane GainPlaneOf(const TPlan& plane) {
-    return {plane.Empty, plane.MSL, plane.Attenuation};
+    return {plane.Empty, plane.MSL, plane.Attenuation, DetectorFloorDb(plane.Attenuation)};
 }
 
 PeakLimit PeakLimitOf(const GainPlane& plane) {
-    if (plane.mslDb <= PatternFloorDb)
+    if (plane.mslDb <= plane.floorDb || plane.mslDb <= PatternFloorDb)
         return PeakLimit::AtFloor;
     if (plane.mslDb >= DetectorCeilingDb)
         return PeakLimit::AtCeiling;
@@ -87,17 +89,19 @@ GainResult GainByComparison(double referenceGainDbi, const GainPlane& reference,
     result.detectorDifferenceDb = std::fabs((underTest.mslDb - underTest.attenuationDb) -
                                             (reference.mslDb - reference.attenuationDb));
 
-    const PatternFigure::Kind fromReference = BoundOf(result.referenceLimit, false);
-    const PatternFigure::Kind fromUnderTest = BoundOf(result.underTestLimit, true);
-    PatternFigure::Kind kind = fromReference;
-    if (fromReference == PatternFigure::Kind::Exact)
-        kind = fromUnderTest;
-    else if (fromUnderTest != PatternFigure::Kind::Exact && fromUnderTest != fromReference)
-        kind = PatternFigure::Kind::None;
-    if (kind == PatternFigure::Kind::None) {
-        result.refusal = GainRefusal::BoundsDisagree;
+    // Peaks at the same limit bound the gain in opposite senses, as each
+    // enters the difference with its own sign: no gain can be told. Peaks at
+    // opposite limits, or one at a limit, bound it in one sense.
+    if (result.referenceLimit != PeakLimit::Within &&
+        result.referenceLimit == result.underTestLimit) {
+        result.refusal = result.referenceLimit == PeakLimit::AtFloor ? GainRefusal::BothAtFloor
+                                                                     : GainRefusal::BothAtFullScale;
         return result;
     }
+    const PatternFigure::Kind fromReference = BoundOf(result.referenceLimit, false);
+    const PatternFigure::Kind kind = fromReference != PatternFigure::Kind::Exact
+                                         ? fromReference
+                                         : BoundOf(result.underTestLimit, true);
     result.gain = {kind, referenceGainDbi + result.underTestLevelDb - result.referenceLevelDb};
     return result;
 }

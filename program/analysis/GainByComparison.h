@@ -22,7 +22,8 @@ double GainInDbi(double gain, GainUnit unit);
 
 // Where a plane's peak sits on the detector's scale. The bench reads nothing
 // below its floor nor above its full scale: a peak at either only bounds the
-// true level.
+// true level. The floor is the level the detector reads when it sees nothing
+// at the plane's attenuation (DetectorFloor.h), -30 dB or above.
 enum class PeakLimit { Within, AtFloor, AtCeiling };
 
 // The bench's full scale: the detector reads no level above 0 dB.
@@ -36,7 +37,9 @@ enum class GainRefusal {
     ReferenceNotANumber,     // the reference plane's MSL or attenuation is no number
     UnderTestNotANumber,     // the same of the antenna under test's plane
     ReferenceGainNotANumber, // the reference antenna's stated gain is no number
-    BoundsDisagree,          // both peaks at limits that bound the gain in opposite senses
+    BothAtFloor,             // both peaks at the detector's floor: one bounds the gain
+                             // from below, the other from above
+    BothAtFullScale,         // both peaks at the detector's full scale: the same
 };
 
 // What the formula takes of a plane.
@@ -44,8 +47,12 @@ struct GainPlane {
     bool empty = true;
     double mslDb = PatternFloorDb;
     double attenuationDb = 0.0;
+    // The detector's floor at that attenuation.
+    double floorDb = PatternFloorDb;
 };
 
+// A plane's peak and attenuation, with the floor in force for that
+// attenuation under the calibration in the program's folder.
 GainPlane GainPlaneOf(const TPlan& plane);
 
 PeakLimit PeakLimitOf(const GainPlane& plane);

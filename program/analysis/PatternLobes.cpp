@@ -1,26 +1,57 @@
 #include "PatternLobes.h"
 
 #include "antenna/Measurements.h"
+#include "antenna/PlaneSpread.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+namespace {
+
+int DegreeAt(int peak, int d) {
+    return ((peak + d) % AngleCount + AngleCount) % AngleCount;
+}
+
+} // namespace
+
 PatternLevels::PatternLevels(const float (&levels)[AngleCount]) {
+    Read(levels);
+}
+
+PatternLevels::PatternLevels(const TPlan& plane) {
+    const std::optional<TPlaneSpread> spread = PlaneSpreadOf(plane);
+    if (spread) {
+        for (int k = 0; k < AngleCount; ++k) {
+            const float lowest = spread->Min[static_cast<std::size_t>(k)];
+            upperBound[k] = !std::isfinite(lowest) || AtFloor(lowest);
+        }
+    }
+    Read(plane.Data);
+}
+
+void PatternLevels::Read(const float (&levels)[AngleCount]) {
     double lowest = 0.0;
+    bool anyBound = false;
     for (int k = 0; k < AngleCount; ++k) {
         const double v = levels[k];
         level[k] = std::isfinite(v) ? std::max(v, PatternFloorDb) : PatternFloorDb;
+        upperBound[k] = upperBound[k] || AtFloor(level[k]);
+        anyBound = anyBound || upperBound[k];
         if (level[k] > level[peak])
             peak = k;
         lowest = k == 0 ? level[k] : std::min(lowest, level[k]);
     }
     signal = !AtFloor(Peak());
-    omnidirectional = signal && !AtFloor(lowest) && lowest > Peak() - 3.0;
+    omnidirectional = signal && !anyBound && lowest > Peak() - 3.0;
 }
 
 double PatternLevels::At(int d) const {
-    return level[((peak + d) % AngleCount + AngleCount) % AngleCount];
+    return level[DegreeAt(peak, d)];
+}
+
+bool PatternLevels::UpperBoundAt(int d) const {
+    return upperBound[DegreeAt(peak, d)];
 }
 
 bool AtFloor(double level) {
@@ -31,8 +62,8 @@ Crossing CrossingSide(const PatternLevels& p, int dir, double threshold) {
     for (int d = 1; d < AngleCount; ++d) {
         const double prev = p.At(dir * (d - 1));
         const double v = p.At(dir * d);
-        if (AtFloor(v)) {
-            if (threshold < PatternFloorDb)
+        if (p.UpperBoundAt(dir * d)) {
+            if (threshold < v)
                 return {d - 1.0, std::numeric_limits<double>::infinity(), true};
             return {d - 1.0, d - 1 + (prev - threshold) / (prev - v), true};
         }

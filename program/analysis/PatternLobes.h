@@ -15,19 +15,34 @@ constexpr double NullProminenceDb = 3.0;
 // finite number, is the floor itself, so that runs of floor levels are equal.
 // The peak is the first highest level in 0..359 (the rule of the running
 // maximum), so a flat plane has its peak at 0.
+//
+// A level at the floor only bounds the true level from above. So does the
+// mean of revolutions of which some were at the floor there (a plane whose
+// spread has its lowest level at the floor): the true level of such a turn,
+// and so the true mean, may lie lower. The figures that rest on such a level
+// are bounds. The peak is taken as found.
 struct PatternLevels {
     double level[AngleCount];
+    // The true level may lie lower than level.
+    bool upperBound[AngleCount] = {};
     int peak = 0;
     // The peak rises above the floor: there is a main lobe.
     bool signal = false;
     // The main lobe fills the circle: no level lies 3 dB or more below the
-    // peak, nor at the floor, where a deeper level might hide.
+    // peak, nor is an upper bound, under which a deeper level might hide.
     bool omnidirectional = false;
 
     explicit PatternLevels(const float (&levels)[AngleCount]);
+    // A plane's levels, with the upper bounds of its spread of revolutions.
+    explicit PatternLevels(const TPlan& plane);
     double Peak() const { return level[peak]; }
-    // The level d degrees from the peak, d of either sign.
+    // The level d degrees from the peak, d of either sign, and whether it is
+    // an upper bound.
     double At(int d) const;
+    bool UpperBoundAt(int d) const;
+
+private:
+    void Read(const float (&levels)[AngleCount]);
 };
 
 bool AtFloor(double level);
@@ -35,9 +50,10 @@ bool AtFloor(double level);
 // Where the main lobe crosses a level on one side (dir +1 towards growing
 // angles, -1 the other way), as a distance from the peak: between lo and hi,
 // exact when they are equal, hi infinite when only lo is known (the level lies
-// under the floor). Linear between whole degrees; a crossing sample at the
-// floor gives the interpolation with the floor as hi and the last level above
-// it as lo. found is false when the lobe never falls to the level.
+// under an upper bound, as under the floor). Linear between whole degrees; a
+// crossing sample that is an upper bound gives the interpolation with it as hi
+// and the last level before it as lo. found is false when the lobe never falls
+// to the level.
 struct Crossing {
     double lo = 0.0;
     double hi = 0.0;

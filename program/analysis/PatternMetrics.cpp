@@ -69,25 +69,41 @@ bool IsSideLobe(const PatternLobes& lobes, std::size_t i) {
     return static_cast<int>(i) != lobes.backLobe;
 }
 
-// The side lobe of a top relative to the peak; NoSideLobe for no top.
-PatternFigure SideLobe(const PatternLevels& p, std::optional<double> top) {
-    if (!top)
-        return NotApplying(FigureReason::NoSideLobe);
-    return PatternFigure::Exact(*top - p.Peak());
+// The highest of some levels, and whether it only bounds the true highest
+// from above: when every level at that height is an upper bound.
+struct Highest {
+    double level = 0.0;
+    bool upperBound = false;
+};
+
+void KeepHigher(std::optional<Highest>& top, double level, bool upperBound) {
+    if (!top || level > top->level)
+        top = Highest{level, upperBound};
+    else if (level == top->level)
+        top->upperBound = top->upperBound && upperBound;
 }
 
-void KeepHigher(std::optional<double>& top, double level) {
-    top = top ? std::max(*top, level) : level;
+// A level relative to the peak: a side lobe's top, AtMost when the top is an
+// upper bound; NoSideLobe for no top.
+PatternFigure SideLobe(const PatternLevels& p, const std::optional<Highest>& top) {
+    if (!top)
+        return NotApplying(FigureReason::NoSideLobe);
+    const double relative = top->level - p.Peak();
+    return top->upperBound ? PatternFigure::AtMost(relative) : PatternFigure::Exact(relative);
+}
+
+void KeepHigherTop(std::optional<Highest>& top, const PatternLevels& p, const LevelRun& run) {
+    KeepHigher(top, run.level, p.UpperBoundAt(run.start));
 }
 
 PatternFigure FirstSideLobe(const PatternLevels& p, const PatternLobes& lobes) {
     if (const FigureReason why = ShapeReason(p); why != FigureReason::Applies)
         return NotApplying(why);
     const std::size_t n = lobes.tops.size();
-    std::optional<double> top;
+    std::optional<Highest> top;
     for (const std::size_t i : {std::size_t{0}, n - 1}) {
         if (n > 0 && IsSideLobe(lobes, i))
-            KeepHigher(top, lobes.tops[i].level);
+            KeepHigherTop(top, p, lobes.tops[i]);
     }
     return SideLobe(p, top);
 }
@@ -95,33 +111,34 @@ PatternFigure FirstSideLobe(const PatternLevels& p, const PatternLobes& lobes) {
 PatternFigure HighestSideLobe(const PatternLevels& p, const PatternLobes& lobes) {
     if (const FigureReason why = ShapeReason(p); why != FigureReason::Applies)
         return NotApplying(why);
-    std::optional<double> top;
+    std::optional<Highest> top;
     for (std::size_t i = 0; i < lobes.tops.size(); ++i) {
         if (IsSideLobe(lobes, i))
-            KeepHigher(top, lobes.tops[i].level);
+            KeepHigherTop(top, p, lobes.tops[i]);
     }
     return SideLobe(p, top);
 }
 
-PatternFigure Ratio(const PatternLevels& p, double level) {
-    if (AtFloor(level))
-        return PatternFigure::AtLeast(p.Peak() - PatternFloorDb);
-    return PatternFigure::Exact(p.Peak() - level);
+// The peak against a level: AtLeast when the level is an upper bound.
+PatternFigure Ratio(const PatternLevels& p, const Highest& level) {
+    const double ratio = p.Peak() - level.level;
+    return level.upperBound ? PatternFigure::AtLeast(ratio) : PatternFigure::Exact(ratio);
 }
 
 PatternFigure Back(const PatternLevels& p) {
     if (const FigureReason why = MainLobeReason(p); why != FigureReason::Applies)
         return NotApplying(why);
-    return Ratio(p, p.At(AngleCount / 2));
+    const int back = AngleCount / 2;
+    return Ratio(p, {p.At(back), p.UpperBoundAt(back)});
 }
 
 PatternFigure Rear(const PatternLevels& p) {
     if (const FigureReason why = MainLobeReason(p); why != FigureReason::Applies)
         return NotApplying(why);
-    double rear = p.At(150);
-    for (int d = 151; d <= 210; ++d)
-        rear = std::max(rear, p.At(d));
-    return Ratio(p, rear);
+    std::optional<Highest> rear;
+    for (int d = 150; d <= 210; ++d)
+        KeepHigher(rear, p.At(d), p.UpperBoundAt(d));
+    return Ratio(p, *rear);
 }
 
 } // namespace
@@ -158,7 +175,7 @@ PlaneMetrics MeasurePlane(const TPlan& plane) {
         const PatternFigure empty = NotApplying(FigureReason::EmptyPlane);
         return {empty, empty, empty, empty, empty, empty, empty};
     }
-    const PatternLevels p(plane.Data);
+    const PatternLevels p(plane);
     const PatternLobes lobes = FindLobes(p);
     return {Beamwidth(p, 3.0),
             Beamwidth(p, 10.0),
@@ -172,4 +189,10 @@ PlaneMetrics MeasurePlane(const TPlan& plane) {
 bool HasFloorLevel(const float (&levels)[AngleCount]) {
     return std::any_of(std::begin(levels), std::end(levels),
                        [](float v) { return !std::isfinite(v) || AtFloor(v); });
+}
+
+bool HasUpperBoundLevel(const TPlan& plane) {
+    const PatternLevels p(plane);
+    return std::any_of(std::begin(p.upperBound), std::end(p.upperBound),
+                       [](bool bound) { return bound; });
 }

@@ -60,8 +60,12 @@ struct PlaneMetrics {
     PatternFigure frontToRear;
 };
 
-// All the figures of one plane; for an empty plane none applies.
+// All the figures of one plane; for an empty plane none applies. A plane
+// averaged over revolutions keeps as a bound each degree where a turn was at
+// the floor (PatternLobes.h), and its figures say so as they do at the floor.
 PlaneMetrics MeasurePlane(const TPlan& plane);
 
 // True when any level is at the floor or no finite number.
 bool HasFloorLevel(const float (&levels)[AngleCount]);
+// The same for a plane, or a degree of it where a turn of its average was.
+bool HasUpperBoundLevel(const TPlan& plane);

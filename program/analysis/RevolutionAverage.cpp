@@ -8,6 +8,10 @@
 
 namespace {
 
+double LinearPower(float level) {
+    return std::pow(10.0, level / 10.0);
+}
+
 // Half-power width of one revolution around its first maximum, or NaN when
 // either -3 dB crossing is missing.
 float HalfPowerWidth(const TRevolutionLevels& levels) {
@@ -32,24 +36,27 @@ TRevolutionAverage AverageRevolutions(const std::vector<TRevolutionLevels>& revo
     TPlaneSpread& spread = average.Spread;
     spread.Revolutions = static_cast<int>(count);
     for (std::size_t k = 0; k < AngleCount; ++k) {
-        double power = 0.0;
         double sum = 0.0;
         float low = revolutions.front()[k];
         float high = low;
         for (const TRevolutionLevels& levels : revolutions) {
-            power += std::pow(10.0, levels[k] / 10.0);
-            sum += levels[k];
+            sum += LinearPower(levels[k]);
             low = std::min(low, levels[k]);
             high = std::max(high, levels[k]);
         }
-        const double meanDb = sum / static_cast<double>(count);
+        const double mean = sum / static_cast<double>(count);
+        // The deviation is of the powers about their mean, the level the
+        // plane shows, so that the band of one deviation lies round it.
         double squares = 0.0;
-        for (const TRevolutionLevels& levels : revolutions)
-            squares += (levels[k] - meanDb) * (levels[k] - meanDb);
-        average.Mean[k] = static_cast<float>(10.0 * std::log10(power / static_cast<double>(count)));
-        spread.Sd[k] = count > 1
-                           ? static_cast<float>(std::sqrt(squares / static_cast<double>(count - 1)))
-                           : 0.0f;
+        for (const TRevolutionLevels& levels : revolutions) {
+            const double off = LinearPower(levels[k]) - mean;
+            squares += off * off;
+        }
+        const double deviation =
+            count > 1 ? std::sqrt(squares / static_cast<double>(count - 1)) : 0.0;
+        average.Mean[k] = static_cast<float>(10.0 * std::log10(mean));
+        spread.Sd[k] =
+            mean > 0.0 ? static_cast<float>(DbPerRelativePower * deviation / mean) : 0.0f;
         spread.Min[k] = low;
         spread.Max[k] = high;
     }

@@ -15,13 +15,22 @@ struct TRevolutionAverage {
     TPlaneSpread Spread;
 };
 
+// A small deviation of a power relative to its mean, in dB: 10 / ln 10 dB per
+// unit, so that a spread of a few tenths of a dB reads as the standard
+// deviation of the levels in dB would.
+inline constexpr double DbPerRelativePower = 4.3429448190325183;
+
 // Averages the revolutions degree by degree. The mean is taken over the
 // powers 10^(L/10), never over the dB values, so a deep null in one turn
-// does not drag the level down; the standard deviation (sample, n - 1) is of
-// the dB values, 0 for a single revolution, and the lowest and highest levels
-// are those seen. Each revolution's half-power width (degrees, around its own
-// maximum) is kept when both crossings are found. No revolution gives an
-// average of nothing: Spread.Revolutions is 0.
+// does not drag the level down. The standard deviation is taken about that
+// same mean: the sample (n - 1) deviation of the powers relative to their
+// mean, in dB (DbPerRelativePower), 0 for a single revolution. The lowest and
+// highest levels are those seen; a lowest level at the floor marks a degree
+// whose mean only bounds the true one from above (a turn there may have been
+// lower), which the figures of the plane keep as a bound. Each revolution's
+// half-power width (degrees, around its own maximum) is kept when both
+// crossings are found. No revolution gives an average of nothing:
+// Spread.Revolutions is 0.
 TRevolutionAverage AverageRevolutions(const std::vector<TRevolutionLevels>& revolutions);
 
 // Writes an average into a plane as a finished revolution would leave it: the

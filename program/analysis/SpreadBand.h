@@ -15,7 +15,9 @@ struct TSpreadBandEdges {
 };
 
 // The edges of a plane's band: the lowest and highest level seen, or the
-// plane's (mean) level less and plus one standard deviation. Nothing for a
-// plane without a spread. An edge that is no finite number falls back on the
-// plane's level, and no edge goes below the bench's -30 dB floor.
+// plane's mean power less and plus one standard deviation of the powers
+// (RevolutionAverage.h), in dB. Nothing for a plane without a spread. An edge
+// that is no finite number falls back on the plane's level, and no edge goes
+// below the bench's -30 dB floor, where the foot of a deviation larger than
+// the mean lies.
 std::optional<TSpreadBandEdges> SpreadBandEdges(const TPlan& plane, TSpreadBand band);

@@ -7,8 +7,9 @@
 #include <vector>
 
 // The spread of a plane recorded as the power mean of several revolutions:
-// per degree the standard deviation of the levels in dB and the lowest and
-// highest level seen, and the half-power width of each revolution. Kept in
+// per degree the standard deviation of the powers about their mean, relative
+// to it, in dB (analysis/RevolutionAverage.h), and the lowest and highest
+// level seen, and the half-power width of each revolution. Kept in
 // the plane's extra block SpreadKey; the plane's own levels are the mean.
 struct TPlaneSpread {
     int Revolutions = 0;

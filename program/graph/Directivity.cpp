@@ -19,11 +19,11 @@ float Directivity(const float* e, const float* h, int msp) {
     const int m = (msp % 360 + 360) % 360;
     double maxE = 0.0;
     double sumE = 0.0;
-    for (int i = m - 90; i <= m + 90; ++i) {
-        const int f = (i % 360 + 360) % 360;
-        const double power = Power(e[f]);
-        // |sin(f + 90)| = |cos f|.
-        sumE += std::fabs(std::sin(Radians((f + 90) % 360))) * power;
+    // The weight is |cos| of the angle from the maximum, so that the figure
+    // does not depend on where in the cut the beam points.
+    for (int d = -90; d <= 90; ++d) {
+        const double power = Power(e[(m + d + 360) % 360]);
+        sumE += std::fabs(std::cos(Radians(d))) * power;
         maxE = std::max(maxE, power);
     }
     double maxH = 0.0;

@@ -31,14 +31,19 @@ constexpr int FirstFolderSlot = 2;
 constexpr int DipoleUnitIndex = 1;
 
 // A number typed in the user's locale, or with a decimal point; NaN for
-// anything else.
+// anything else. No thousands separator is read: a locale with a decimal
+// comma writes it as a point, so 1.000 typed there would read as a thousand
+// where the user meant one.
 double TypedNumber(const QLineEdit* edit) {
-    bool number = false;
     const QString text = edit->text().trimmed();
-    double value = QLocale().toDouble(text, &number);
-    if (!number)
-        value = QLocale::c().toDouble(text, &number);
-    return number ? value : std::numeric_limits<double>::quiet_NaN();
+    for (QLocale locale : {QLocale(), QLocale::c()}) {
+        locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+        bool number = false;
+        const double value = locale.toDouble(text, &number);
+        if (number)
+            return value;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 QLineEdit* TermEdit(QWidget* parent, const QString& name, int y, double value) {

@@ -18,9 +18,12 @@ namespace {
 using Kind = PatternFigure::Kind;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-GainPlane Peak(double msl, double attenuation) {
-    return {false, msl, attenuation};
+GainPlane Peak(double msl, double attenuation, double floor = PatternFloorDb) {
+    return {false, msl, attenuation, floor};
 }
+
+// The bench's floor at 7 dB of attenuation (DetectorFloorTest.cpp).
+constexpr double FloorAt7Db = -25.87;
 
 struct GainCase {
     const char* name;
@@ -52,10 +55,20 @@ TEST(GainByComparison, FollowsTheSubstitutionFormulaRefusesAndBounds) {
          Kind::AtMost, 10.0},
         {"both limits in one sense", 15.0, Peak(-30, 0), Peak(0, 0), GainRefusal::None,
          Kind::AtLeast, 45.0},
-        {"both at full scale", 15.0, Peak(0, 0), Peak(0, 5), GainRefusal::BoundsDisagree,
+        {"reference at full scale, under test at the floor: at most", 15.0, Peak(0, 0),
+         Peak(-30, 0), GainRefusal::None, Kind::AtMost, -15.0},
+        {"under test at the floor in force at 7 dB: at most", 15.0, Peak(-5, 0),
+         Peak(FloorAt7Db, 7, FloorAt7Db), GainRefusal::None, Kind::AtMost, -5.87},
+        {"reference under the floor in force: at least", 15.0, Peak(-26, 7, FloorAt7Db),
+         Peak(-5, 0), GainRefusal::None, Kind::AtLeast, 36.0},
+        {"above the floor in force", 15.0, Peak(-25, 7, FloorAt7Db), Peak(-5, 0), GainRefusal::None,
+         Kind::Exact, 35.0},
+        {"both at full scale", 15.0, Peak(0, 0), Peak(0, 5), GainRefusal::BothAtFullScale,
          Kind::None, 0.0},
-        {"both at the floor", 15.0, Peak(-30, 0), Peak(-30, 0), GainRefusal::BoundsDisagree,
+        {"both at the floor", 15.0, Peak(-30, 0), Peak(-30, 0), GainRefusal::BothAtFloor,
          Kind::None, 0.0},
+        {"both at the floor, each at its own", 15.0, Peak(FloorAt7Db, 7, FloorAt7Db), Peak(-30, 0),
+         GainRefusal::BothAtFloor, Kind::None, 0.0},
         {"empty reference", 15.0, empty, Peak(-5, 0), GainRefusal::EmptyReference, Kind::None, 0.0},
         {"empty under test", 15.0, Peak(-5, 0), empty, GainRefusal::EmptyUnderTest, Kind::None,
          0.0},
@@ -86,6 +99,13 @@ TEST(GainByComparison, TakesDipoleDecibelsAsDbiPlusTwoPointOneFive) {
     EXPECT_DOUBLE_EQ(GainInDbi(-2.15, GainUnit::Dbd), 0.0);
 }
 
+// Hand values: the defaults give 0.25^2 + 0.1^2 + 0.1^2 (the two planes'
+// repeatabilities) + 0.2^2 + 0.1^2 = 0.1325, a combined 0.3640 dB and 0.7280
+// dB at k = 2; 25 dB apart the linearity adds 0.25^2 (0.195, 0.4416 dB); the
+// spreads 0.03 and 0.04 make a repeatability of 0.05 (0.115, 0.3391 dB); one
+// spread of 0 and a user value of 0.1 at 10 dB apart add 0.1^2 for linearity
+// and 0.1^2 for repeatability (0.1325 again); settings that are no number or
+// negative leave 0.25^2 + 0.02 = 0.0825, 0.2872 dB.
 TEST(GainBudget, CombinesTheTermsByRootSumSquareAtTwoStandardDeviations) {
     struct BudgetCase {
         const char* name;
@@ -93,49 +113,55 @@ TEST(GainBudget, CombinesTheTermsByRootSumSquareAtTwoStandardDeviations) {
         double detectorDifferenceDb;
         std::optional<double> referenceSpread, underTestSpread;
         GainTerms terms;
+        double combinedDb;
     };
     const GainBudgetSettings defaults;
     GainBudgetSettings damaged;
     damaged.alignmentDb = NaN;
     damaged.mismatchDb = -1.0;
+    constexpr double twoPlanes = 0.141421; // sqrt(0.1^2 + 0.1^2)
     const BudgetCase cases[] = {
-        {"defaults, same level",
-         defaults,
-         0.0,
-         {},
-         {},
-         {0.25, 0.0, std::hypot(0.1, 0.1), 0.2, 0.1}},
+        {"defaults, same level", defaults, 0.0, {}, {}, {0.25, 0.0, twoPlanes, 0.2, 0.1}, 0.364005},
         {"linearity grows with the difference",
          defaults,
          25.0,
          {},
          {},
-         {0.25, 0.25, std::hypot(0.1, 0.1), 0.2, 0.1}},
-        {"spreads replace the user value", defaults, 0.0, 0.03, 0.04, {0.25, 0.0, 0.05, 0.2, 0.1}},
-        {"one spread, one user value", defaults, 10.0, {}, 0.0, {0.25, 0.1, 0.1, 0.2, 0.1}},
+         {0.25, 0.25, twoPlanes, 0.2, 0.1},
+         0.441588},
+        {"spreads replace the user value",
+         defaults,
+         0.0,
+         0.03,
+         0.04,
+         {0.25, 0.0, 0.05, 0.2, 0.1},
+         0.339116},
+        {"one spread, one user value",
+         defaults,
+         10.0,
+         {},
+         0.0,
+         {0.25, 0.1, 0.1, 0.2, 0.1},
+         0.364005},
         {"settings that are no number or negative count as 0",
          damaged,
          0.0,
          {},
          {},
-         {0.25, 0.0, std::hypot(0.1, 0.1), 0.0, 0.0}},
+         {0.25, 0.0, twoPlanes, 0.0, 0.0},
+         0.287228},
     };
     for (const BudgetCase& c : cases) {
         SCOPED_TRACE(c.name);
         const GainBudget b =
             BudgetOf(c.settings, c.detectorDifferenceDb, c.referenceSpread, c.underTestSpread);
-        EXPECT_NEAR(b.terms.referenceGainDb, c.terms.referenceGainDb, 1e-12);
-        EXPECT_NEAR(b.terms.linearityDb, c.terms.linearityDb, 1e-12);
-        EXPECT_NEAR(b.terms.repeatabilityDb, c.terms.repeatabilityDb, 1e-12);
-        EXPECT_NEAR(b.terms.alignmentDb, c.terms.alignmentDb, 1e-12);
-        EXPECT_NEAR(b.terms.mismatchDb, c.terms.mismatchDb, 1e-12);
-        const GainTerms& t = c.terms;
-        const double rss =
-            std::sqrt(t.referenceGainDb * t.referenceGainDb + t.linearityDb * t.linearityDb +
-                      t.repeatabilityDb * t.repeatabilityDb + t.alignmentDb * t.alignmentDb +
-                      t.mismatchDb * t.mismatchDb);
-        EXPECT_NEAR(b.combinedDb, rss, 1e-12);
-        EXPECT_NEAR(b.expandedDb, 2.0 * rss, 1e-12);
+        EXPECT_NEAR(b.terms.referenceGainDb, c.terms.referenceGainDb, 1e-6);
+        EXPECT_NEAR(b.terms.linearityDb, c.terms.linearityDb, 1e-6);
+        EXPECT_NEAR(b.terms.repeatabilityDb, c.terms.repeatabilityDb, 1e-6);
+        EXPECT_NEAR(b.terms.alignmentDb, c.terms.alignmentDb, 1e-6);
+        EXPECT_NEAR(b.terms.mismatchDb, c.terms.mismatchDb, 1e-6);
+        EXPECT_NEAR(b.combinedDb, c.combinedDb, 1e-6);
+        EXPECT_NEAR(b.expandedDb, 2.0 * c.combinedDb, 2e-6);
         EXPECT_EQ(b.referenceFromSpread, c.referenceSpread.has_value());
         EXPECT_EQ(b.underTestFromSpread, c.underTestSpread.has_value());
     }

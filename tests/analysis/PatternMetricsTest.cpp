@@ -1,12 +1,12 @@
 #include "analysis/PatternMetrics.h"
 #include "analysis/DirectivityEstimates.h"
-#include "graph/Directivity.h"
 #include "graph/IntegralDirectivity.h"
 #include "platform/Textes.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -203,20 +203,23 @@ TEST_F(PatternMetricsTest, RipplesAndShouldersAreNoNullsOrSideLobes) {
     EXPECT_NEAR(m.highestSideLobe.value, -12.0, 0.7);
     EXPECT_NEAR(m.firstSideLobe.value, -14.0, 0.7);
 
-    // Falling 1 dB a degree to a shoulder that dips 2 dB (-8 at 8, -10 at 10,
-    // -8 at 12), then on to nulls of -25 at +-20, side lobes of -15 at +-25
-    // and -25 elsewhere.
-    std::map<int, float> shoulder;
-    for (int d = -20; d <= 20; ++d)
-        shoulder[d] = -static_cast<float>(std::abs(d)) * 1.25f;
-    shoulder.insert({{8, -8.0f}, {9, -9.0f}, {10, -10.0f}, {11, -9.0f}, {12, -8.0f}});
-    for (int d = 21; d <= 29; ++d) {
-        shoulder[d] = -15.0f - 2.0f * std::abs(d - 25);
-        shoulder[-d] = shoulder[d];
+    // A main lobe falling 1 dB a degree with a dip in each flank round +-10,
+    // then on to nulls of -20 at +-24, side lobes of -15 at +-29 and -25
+    // beyond +-34. The dip at +10 lies 2.75 dB under the -8 dB on each side
+    // of it, just short of a null: a shoulder of the main lobe. The one at -10
+    // lies 3.25 dB under: a null, and the -8 dB beyond it the top of a side
+    // lobe. First nulls at +24 and -10.
+    std::map<int, float> flanks;
+    for (int d = 0; d <= 34; ++d) {
+        const int level = d <= 8 ? -d : d <= 12 ? -8 : d <= 24 ? 4 - d : d <= 29 ? d - 44 : 14 - d;
+        flanks[d] = flanks[-d] = static_cast<float>(level);
     }
-    const PlaneMetrics s = MeasurePlane(Plane(10, -25.0f, shoulder));
-    ExpectFigure(s.firstNullWidth, Exact(40.0), "nulls beyond the shoulder");
-    ExpectFigure(s.firstSideLobe, Exact(-15.0), "the shoulder is no side lobe");
+    flanks[9] = flanks[11] = flanks[-9] = flanks[-11] = -9.5f;
+    flanks[10] = -10.75f;
+    flanks[-10] = -11.25f;
+    const PlaneMetrics s = MeasurePlane(Plane(10, -25.0f, flanks));
+    ExpectFigure(s.firstNullWidth, Exact(34.0), "a shoulder at +10, a null at -10");
+    ExpectFigure(s.firstSideLobe, Exact(-8.0), "the lobe beyond the null at -10");
 }
 
 TEST_F(PatternMetricsTest, DirectivityFromHalfPowerWidths) {
@@ -277,23 +280,33 @@ TEST_F(PatternMetricsTest, FolderEstimatesApplyByThePlanesShapes) {
         EXPECT_EQ(d.pozar.reason, c.omni);
         EXPECT_EQ(d.integral.reason, c.integral);
     }
-    // The omnidirectional estimates take the width of the plane with a beam.
-    const PatternFigure width = MeasurePlane(beam).halfPowerWidth;
-    ExpectFigure(DirectivityEstimates(round, beam).mcDonald, McDonaldDirectivity(width), "E beam");
-    ExpectFigure(DirectivityEstimates(beam, round).pozar, PozarDirectivity(width), "H beam");
+    // The omnidirectional estimates take the width of the plane with a beam,
+    // the reference pattern's 3 degrees: McDonald 101 / (3 - 0.0027 * 9) =
+    // 33.9416, 15.3073 dB; Pozar -172.4 + 191 sqrt(0.818 + 1/3) = 32.5434,
+    // 15.1246 dB.
+    ExpectFigure(DirectivityEstimates(round, beam).mcDonald, Exact(15.30732), "E beam");
+    ExpectFigure(DirectivityEstimates(beam, round).pozar, Exact(15.12463), "H beam");
 }
 
-TEST_F(PatternMetricsTest, IntegralDirectivityIsTheThreeDimensionalViewsFigure) {
-    TPlan e = Reference(90);
-    TPlan h = Reference(0);
+// Hand values of the two-cut integral: an E plane at 0 dB within 45 degrees
+// of its MSP of 90 and -10 dB elsewhere; |cos| of the angle from the MSP sums
+// to 81.7335 within 45 degrees and to 114.5887 over the half circle, so the
+// weighted E power is 81.7335 + 0.1 * 32.8552 = 85.0190 and, beside an H
+// plane of equal levels, D = 10 log10(2 / (pi * 85.0190 / 180)) = 1.29636 dB.
+// An H plane at -10 dB over half the circle has a mean power of 0.55:
+// 10 log10(1 / 0.55) = 2.59637 dB more.
+TEST_F(PatternMetricsTest, IntegralDirectivityIsTheTwoCutIntegralOfTheFolder) {
+    TPlan e = Plane(90, -10.0f, {});
+    for (int d = -45; d <= 45; ++d)
+        e.Data[90 + d] = 0.0f;
     e.MSP = 90;
-    ExpectFigure(IntegralDirectivity(e, h), Exact(Directivity(e.Data, h.Data, 90)), "integral");
-    h.Data[200] = -30.0f;
-    EXPECT_EQ(IntegralDirectivity(e, h).kind, Kind::AtLeast);
-    // An omnidirectional H plane, as a dipole's, has one too.
     const TPlan round = Plane(0, -6.0f, {});
-    ExpectFigure(IntegralDirectivity(e, round), Exact(Directivity(e.Data, round.Data, 90)),
-                 "omnidirectional H");
+    TPlan half = Plane(0, -10.0f, {});
+    std::fill(half.Data, half.Data + 180, 0.0f);
+    ExpectFigure(IntegralDirectivity(e, round), Exact(1.29636), "omnidirectional H");
+    ExpectFigure(IntegralDirectivity(e, half), Exact(1.29636 + 2.59637), "H lit over half");
+    half.Data[200] = -30.0f;
+    EXPECT_EQ(IntegralDirectivity(e, half).kind, Kind::AtLeast) << "a level at the floor";
     TPlan cleared;
     ClearPlan(cleared);
     ExpectFigure(IntegralDirectivity(e, cleared), None(Why::EmptyPlane), "cleared");

@@ -1,5 +1,8 @@
 #include "analysis/RevolutionAverage.h"
+#include "analysis/PatternMetrics.h"
+#include "analysis/SpreadBand.h"
 #include "antenna/Measurements.h"
+#include "graph/IntegralDirectivity.h"
 
 #include <gtest/gtest.h>
 
@@ -20,21 +23,24 @@ struct DegreeCase {
     const char* name;
     std::vector<float> levels; // degree 90 of each revolution
     float mean;                // power mean, dB
-    float sd;
+    float sd;                  // 10 / ln 10 times the powers' sample deviation over their mean
     float low;
     float high;
 };
 
 } // namespace
 
+// Hand values in power: 0 and -10 dB are 1 and 0.1, mean 0.55 (-2.5964 dB,
+// not the -5 dB of a mean of the dB values), deviation 0.45 sqrt 2 = 0.6364,
+// 4.3429 * 0.6364 / 0.55 = 5.0252 dB. -3, -6 and -9 dB: mean 0.29276
+// (-5.3349 dB), deviation 0.19107, 2.8345 dB. -1, -1 and -30 dB: mean 0.52989
+// (-2.7582 dB), deviation 0.45803, 3.7540 dB.
 TEST(RevolutionAverage, PowerMeanSpreadAndBoundsPerDegree) {
     const DegreeCase cases[] = {
-        // The mean of 0 and -10 dB in power is -2.6 dB, not the -5 dB of a
-        // mean of the dB values.
-        {"power, not dB", {0.0f, -10.0f}, -2.5963f, 7.0711f, -10.0f, 0.0f},
+        {"power, not dB", {0.0f, -10.0f}, -2.5964f, 5.0252f, -10.0f, 0.0f},
         {"identical turns", {-6.0f, -6.0f, -6.0f}, -6.0f, 0.0f, -6.0f, -6.0f},
-        {"three turns", {-3.0f, -6.0f, -9.0f}, -5.3349f, 3.0f, -9.0f, -3.0f},
-        {"a deep null in one turn", {-1.0f, -1.0f, -30.0f}, -2.7582f, 16.7432f, -30.0f, -1.0f},
+        {"three turns", {-3.0f, -6.0f, -9.0f}, -5.3349f, 2.8345f, -9.0f, -3.0f},
+        {"a deep null in one turn", {-1.0f, -1.0f, -30.0f}, -2.7582f, 3.7540f, -30.0f, -1.0f},
         {"single turn", {-4.0f}, -4.0f, 0.0f, -4.0f, -4.0f},
     };
     for (const DegreeCase& c : cases) {
@@ -51,6 +57,67 @@ TEST(RevolutionAverage, PowerMeanSpreadAndBoundsPerDegree) {
         EXPECT_EQ(average.Spread.Sd[0], 0.0f) << c.name;
     }
     EXPECT_EQ(AverageRevolutions({}).Spread.Revolutions, 0);
+}
+
+// The band of one deviation lies round the power mean, the mean plus and
+// less the deviation of the powers: -10, -20 and -30 dB are 0.1, 0.01 and
+// 0.001, mean 0.037 (-14.318 dB), deviation 0.054745; 0.091745 is -10.374 dB
+// and the band's foot, below 0, the floor. -3, -6 and -9 dB give 0.29276 +-
+// 0.19107: -3.1531 and -9.9273 dB.
+TEST(RevolutionAverage, TheDeviationBandLiesRoundThePowerMean) {
+    const struct {
+        std::vector<float> levels;
+        float lower, upper;
+    } cases[] = {{{-10.0f, -20.0f, -30.0f}, -30.0f, -10.3742f},
+                 {{-3.0f, -6.0f, -9.0f}, -9.9273f, -3.1531f}};
+    for (const auto& c : cases) {
+        std::vector<TRevolutionLevels> turns;
+        for (const float level : c.levels)
+            turns.push_back(Flat(-20.0f, level));
+        TPlan plane;
+        ApplyAverage(plane, AverageRevolutions(turns), 0);
+        const std::optional<TSpreadBandEdges> band = SpreadBandEdges(plane, TSpreadBand::MeanSd);
+        ASSERT_TRUE(band);
+        EXPECT_NEAR(band->Lower[90], c.lower, 1e-3) << c.levels[0];
+        EXPECT_NEAR(band->Upper[90], c.upper, 1e-3) << c.levels[0];
+    }
+}
+
+// Where some turns were at the floor, the mean is only an upper bound of the
+// true one, and the figures that rest on it say so. Three turns of a lobe at
+// 100 falling 1 dB a degree to -20: the back at 280 at the floor in two
+// turns and -24 dB in the third, power mean (0.001 + 0.001 + 0.003981) / 3,
+// -27.0034 dB: front-to-back at least 27.0034. Degree 110 at the floor in one
+// turn and -10 in the others: mean (0.1 + 0.1 + 0.001) / 3, -11.7393 dB; the
+// -10 dB crossing lies between 109 and 109 + 1 / 2.7393, so the -10 dB width
+// is at most 19.3651. The integral directivity is a bound too.
+TEST(RevolutionAverage, ADegreeAtTheFloorInSomeTurnsKeepsItsBound) {
+    TRevolutionLevels lobe;
+    for (int k = 0; k < AngleCount; ++k)
+        lobe[k] = -std::min(20.0f, static_cast<float>(std::abs(k - 100)));
+    std::vector<TRevolutionLevels> turns(3, lobe);
+    turns[0][280] = turns[1][280] = -30.0f;
+    turns[2][280] = -24.0f;
+    turns[2][110] = -30.0f;
+    TPlan plane;
+    plane.Empty = false;
+    ApplyAverage(plane, AverageRevolutions(turns), 0);
+    ASSERT_GT(plane.Data[280], -30.0f) << "the mean itself lies above the floor";
+    const PlaneMetrics m = MeasurePlane(plane);
+    EXPECT_EQ(m.frontToBack.kind, PatternFigure::Kind::AtLeast);
+    EXPECT_NEAR(m.frontToBack.value, 27.0034, 1e-3);
+    EXPECT_EQ(m.tenDbWidth.kind, PatternFigure::Kind::AtMost);
+    EXPECT_NEAR(m.tenDbWidth.value, 19.3651, 1e-3);
+    EXPECT_EQ(m.halfPowerWidth.kind, PatternFigure::Kind::Exact) << "no turn at the floor there";
+
+    TPlan h;
+    h.Empty = false;
+    for (float& level : h.Data)
+        level = -6.0f;
+    EXPECT_EQ(IntegralDirectivity(plane, h).kind, PatternFigure::Kind::AtLeast);
+    ClearPlaneSpread(plane);
+    EXPECT_EQ(MeasurePlane(plane).frontToBack.kind, PatternFigure::Kind::Exact)
+        << "a single revolution's level above the floor is exact";
 }
 
 TEST(RevolutionAverage, KeepsEachTurnsHalfPowerWidthAndMeasuresTheMean) {
@@ -74,7 +141,13 @@ TEST(RevolutionAverage, KeepsEachTurnsHalfPowerWidthAndMeasuresTheMean) {
     ApplyAverage(plane, average, 50);
     EXPECT_EQ(plane.MSP, 100);
     EXPECT_NEAR(plane.MSL, 10.0f * std::log10(2.0f / 3.0f + 1e-3f / 3.0f), 1e-3);
-    EXPECT_NE(plane.HalfPower1, 0.0f) << "half-power angles measured on the mean";
+    // Half-power angles measured on the mean: MSL 10 log10(2.001 / 3) =
+    // -1.7587 dB; 4 degrees off the peak the turns give 10^-0.4 + 10^-0.2 +
+    // 0.001 (-4.6426 dB, 2.8838 down), 5 degrees off 10^-0.5 + 10^-0.25 +
+    // 0.001 (-5.3285 dB, 3.5698 down): the crossing lies 4 + 0.1162 / 0.6860
+    // degrees either side.
+    EXPECT_NEAR(plane.HalfPower1, 104.1694f, 1e-3);
+    EXPECT_NEAR(plane.HalfPower2, 95.8306f, 1e-3);
     ASSERT_TRUE(PlaneSpreadOf(plane));
     EXPECT_EQ(PlaneSpreadOf(plane)->Revolutions, 3);
 

@@ -1,4 +1,8 @@
 #include "graph/Directivity.h"
+#include "antenna/AntennaFile.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -18,15 +22,24 @@ struct Cuts {
     float h[360];
 };
 
-// Hand value for an E cut of equal power over the half circle round the
-// maximum: sum of |cos| over -90..90 degrees = 1 + 2 sum_{k=1}^{90} cos k, the
-// sum by its closed form sin(45) cos(45.5) / sin(0.5); then
-// D = 10 log10(2 / (pi * (1/180) * sumCos)) times the H cut's peak-to-mean ratio.
-double IsotropicDirectivity() {
+// Sum of |cos| over the whole degrees within n of the maximum:
+// 1 + 2 sum_{k=1}^{n} cos k, the sum by its closed form
+// sin(n / 2) cos((n + 1) / 2) / sin(1 / 2).
+double CosSum(int n) {
     const double degree = std::numbers::pi / 180;
-    const double sumCos =
-        1 + 2 * std::sin(45 * degree) * std::cos(45.5 * degree) / std::sin(0.5 * degree);
-    return 10 * std::log10(2.0 / (std::numbers::pi * sumCos / 180));
+    return 1 + 2 * std::sin(n / 2.0 * degree) * std::cos((n + 1) / 2.0 * degree) /
+                   std::sin(0.5 * degree);
+}
+
+// Hand value of an E cut whose weighted power sums to sumE over the half
+// circle round its maximum of power 1, beside a flat H cut:
+// D = 10 log10(2 / (pi * (1/180) * sumE)).
+double HandDirectivity(double sumE) {
+    return 10 * std::log10(2.0 / (std::numbers::pi * sumE / 180));
+}
+
+double IsotropicDirectivity() {
+    return HandDirectivity(CosSum(90));
 }
 
 } // namespace
@@ -40,10 +53,6 @@ TEST(Directivity, MatchesHandComputations) {
     // Only the shape counts, not the level.
     const Cuts lower(-7, -3);
     EXPECT_NEAR(Directivity(lower.e, lower.h, 0), iso, 1e-4);
-    // The E weights are |cos| of the angle itself: a half circle round 90
-    // degrees weighs a flat cut differently from one round 0.
-    EXPECT_GT(std::fabs(Directivity(flat.e, flat.h, 90) - iso), 0.01);
-
     // H dark over half the circle: its mean power halves, D rises by 3 dB.
     Cuts halfH(0, 0);
     std::fill(halfH.h + 180, halfH.h + 360, -200.0f);
@@ -55,6 +64,37 @@ TEST(Directivity, MatchesHandComputations) {
     std::fill(back.e + 90, back.e + 271, 0.0f);
     for (int msp : {180, 540, -180})
         EXPECT_NEAR(Directivity(back.e, back.h, msp), iso, 1e-4) << msp;
+}
+
+// The E weights are |cos| of the angle from the maximum, so the figure does
+// not depend on where the beam points: an E cut lit (0 dB) within 45 degrees
+// of its maximum and 10 dB down elsewhere sums to
+// CosSum(45) + 0.1 (CosSum(90) - CosSum(45)) whatever the maximum, and the
+// horn example reads the same with its E plane turned.
+TEST(Directivity, DoesNotDependOnWhereTheBeamPoints) {
+    const double expected = HandDirectivity(CosSum(45) + 0.1 * (CosSum(90) - CosSum(45)));
+    for (int msp : {0, 30, 90, 200, 359, -45}) {
+        Cuts beam(-10, 0);
+        for (int d = -45; d <= 45; ++d)
+            beam.e[((msp + d) % 360 + 360) % 360] = 0;
+        EXPECT_NEAR(Directivity(beam.e, beam.h, msp), expected, 1e-4) << msp;
+    }
+
+    TAntenna horn;
+    horn.Reset(nullptr, QString(), 2);
+    QFile file(QDir(qEnvironmentVariable("ORBITSCAN_SOURCE_DIR"))
+                   .filePath(QStringLiteral("examples/horn.ant")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_EQ(ReadAntennaStream(horn, file), FileOk);
+    const TPlan& e = horn.Plans[1];
+    const float* h = horn.Plans[2].Data;
+    const float straight = Directivity(e.Data, h, e.MSP);
+    for (int turn : {30, 60, 90}) {
+        float turned[360];
+        for (int k = 0; k < 360; ++k)
+            turned[(k + turn) % 360] = e.Data[k];
+        EXPECT_NEAR(Directivity(turned, h, e.MSP + turn), straight, 1e-4) << turn;
+    }
 }
 
 TEST(Directivity, WildLevelsGiveAFiniteValue) {

@@ -265,7 +265,9 @@ TEST(RevolutionRun, TurnsAverageInPowerWithASkippedDegreeFilledAsInOneTurn) {
     EXPECT_EQ(spread->Revolutions, 2);
     EXPECT_EQ(spread->Min[250], -15.0f);
     EXPECT_EQ(spread->Max[250], -10.0f);
-    EXPECT_NEAR(spread->Sd[200], std::sqrt(200.0f), 1e-4);
+    // The powers 1 and 0.01 deviate 0.99 / sqrt 2 = 0.70004 about their mean
+    // 0.505, 1.38622 of it: 10 / ln 10 * 1.38622 = 6.0203 dB.
+    EXPECT_NEAR(spread->Sd[200], 6.0203f, 1e-3);
 }
 
 TEST(RevolutionRun, ATurnThatEndsPastTheStartBeginsTheNextOneThere) {

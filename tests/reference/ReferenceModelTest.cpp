@@ -165,12 +165,16 @@ TEST(ReferenceAlignment, APlaneGetsTheAlignmentOfItsReferenceAndMspOfTheMoment) 
 }
 
 TEST(ReferenceComparison, DifferencesOfTheShapeAndTheCosFit) {
-    // A recording that is the half-wave dipole itself, 4 dB under full scale.
+    // A recording that is the half-wave dipole itself, 4 dB under full scale,
+    // broadside at 100: the textbook's field cos(pi/2 sin a) / cos a at the
+    // angle a from broadside, nothing along the wire.
     TPlan plane;
-    const ReferenceShape dipole(Reference(Dipole(0.5)));
-    const std::array<float, AngleCount> theory = AlignedReferenceLevels(dipole, 100.0);
-    for (int k = 0; k < AngleCount; ++k)
-        plane.Data[k] = std::max(-30.0f, theory[k] - 4.0f);
+    for (int k = 0; k < AngleCount; ++k) {
+        const double a = (k - 100) * Pi / 180;
+        const double field =
+            std::fabs(std::cos(a)) < 1e-9 ? 0.0 : std::cos(Pi / 2 * std::sin(a)) / std::cos(a);
+        plane.Data[k] = std::max(-30.0f, static_cast<float>(20 * std::log10(std::fabs(field)) - 4));
+    }
     plane.MSP = 100;
     SetPlaneReference(plane, Reference(Dipole(0.5)));
     std::optional<ReferenceComparison> c = CompareWithReference(plane);
