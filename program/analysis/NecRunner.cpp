@@ -2,8 +2,10 @@
 
 #include "platform/Textes.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -11,7 +13,10 @@
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -22,6 +27,12 @@ constexpr qint64 DeckLimitBytes = 4LL << 20;
 constexpr qint64 TailBytes = 4096;
 constexpr int DetailChars = 200;
 
+// The engine's files, named relative to its working folder: it keeps no
+// more than 80 characters of a file name, less than many temporary paths.
+const QString InputName = QStringLiteral("deck.nec");
+const QString OutputName = QStringLiteral("deck.out");
+const QString MessagesName = QStringLiteral("messages.txt");
+
 QString ResolveProgram(const QString& program) {
     if (program.contains(QLatin1Char('/'))) {
         const QFileInfo info(program);
@@ -30,17 +41,33 @@ QString ResolveProgram(const QString& program) {
     return QStandardPaths::findExecutable(program);
 }
 
-// The last line with words in it of a file's end.
-QString LastLine(const QString& path) {
+// Whether a line is said in words rather than numbers: the engine follows
+// its error line with the faulty card echoed, a mnemonic and its numbers.
+bool InWords(const QString& line) {
+    int words = 0;
+    int numbers = 0;
+    for (const QString& token : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        bool number = false;
+        token.toDouble(&number);
+        if (number)
+            ++numbers;
+        else if (std::all_of(token.begin(), token.end(), [](QChar c) { return c.isLetter(); }))
+            ++words;
+    }
+    return words > numbers;
+}
+
+// The last line in words of a file's end.
+QString LastLineInWords(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     file.seek(std::max<qint64>(0, file.size() - TailBytes));
     const QList<QByteArray> lines = file.read(TailBytes).split('\n');
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        const QByteArray words = line->simplified();
-        if (!words.isEmpty())
-            return QString::fromLocal8Bit(words).left(DetailChars);
+        const QString words = QString::fromLocal8Bit(line->simplified());
+        if (InWords(words))
+            return words.left(DetailChars);
     }
     return {};
 }
@@ -74,38 +101,82 @@ NecRun Failed(NecFailure failure, const QString& detail = {}) {
     return run;
 }
 
+// Opens the deck for reading only when it is a regular file: opening a pipe
+// waits for a writer, and a device may never end.
+NecFailure OpenDeck(const QString& deckPath, QFile& file) {
+#ifdef Q_OS_UNIX
+    // Without waiting, then asked what was opened, so that nothing swapped
+    // in between a look and the opening is read.
+    const int fd =
+        ::open(QFile::encodeName(deckPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return NecFailure::DeckUnreadable;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return NecFailure::DeckNotAFile;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return NecFailure::DeckUnreadable;
+    }
+#else
+    if (!QFileInfo(deckPath).isFile())
+        return NecFailure::DeckNotAFile;
+    file.setFileName(deckPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return NecFailure::DeckUnreadable;
+#endif
+    return NecFailure::None;
+}
+
+// The deck's bytes, no more than a deck may hold.
+NecFailure ReadDeck(const QString& deckPath, QByteArray& deck) {
+    QFile file;
+    if (const NecFailure failure = OpenDeck(deckPath, file); failure != NecFailure::None)
+        return failure;
+    if (file.size() > DeckLimitBytes)
+        return NecFailure::DeckTooLarge;
+    deck = file.read(DeckLimitBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return NecFailure::DeckUnreadable;
+    return deck.size() > DeckLimitBytes ? NecFailure::DeckTooLarge : NecFailure::None;
+}
+
 } // namespace
 
 NecRun RunNecDeck(const QString& deckPath, const QString& program, const NecRunLimits& limits) {
+    const QDeadlineTimer deadline(limits.timeLimitMs);
     const QString engine = ResolveProgram(program);
     if (engine.isEmpty())
         return Failed(NecFailure::Missing);
-    QFile deckFile(deckPath);
-    if (!deckFile.open(QIODevice::ReadOnly) || deckFile.size() > DeckLimitBytes)
-        return Failed(NecFailure::DeckUnreadable);
-    const QByteArray deck = deckFile.read(DeckLimitBytes);
+    QByteArray deck;
+    if (const NecFailure failure = ReadDeck(deckPath, deck); failure != NecFailure::None)
+        return Failed(failure);
+    const NecPreparedDeck prepared = PrepareNecDeck(deck);
+    if (!prepared.excited)
+        return Failed(NecFailure::NoExcitation);
     QTemporaryDir folder;
     if (!folder.isValid())
         return Failed(NecFailure::Refused, folder.errorString());
-    const QString input = folder.filePath(QStringLiteral("deck.nec"));
-    const QString output = folder.filePath(QStringLiteral("deck.out"));
-    const QString messages = folder.filePath(QStringLiteral("messages.txt"));
-    QFile inputFile(input);
-    if (!inputFile.open(QIODevice::WriteOnly) || inputFile.write(NecPatternDeck(deck)) < 0 ||
+    QFile inputFile(folder.filePath(InputName));
+    if (!inputFile.open(QIODevice::WriteOnly) || inputFile.write(prepared.text) < 0 ||
         !inputFile.flush())
         return Failed(NecFailure::Refused, inputFile.errorString());
     inputFile.close();
 
+    const QString output = folder.filePath(OutputName);
+    const QString messages = folder.filePath(MessagesName);
     QProcess process;
     process.setWorkingDirectory(folder.path());
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(messages);
     process.setProcessChannelMode(QProcess::MergedChannels);
     Limit(process, limits);
-    process.start(engine, {QStringLiteral("-i"), input, QStringLiteral("-o"), output});
-    if (!process.waitForStarted())
-        return Failed(NecFailure::Missing);
-    if (!process.waitForFinished(limits.timeLimitMs)) {
+    process.start(engine, {QStringLiteral("-i"), InputName, QStringLiteral("-o"), OutputName});
+    if (!process.waitForStarted(static_cast<int>(deadline.remainingTime())))
+        return Failed(NecFailure::NotStarted, process.errorString());
+    if (!process.waitForFinished(static_cast<int>(deadline.remainingTime()))) {
         process.kill();
         process.waitForFinished();
         return Failed(NecFailure::TimedOut);
@@ -114,10 +185,11 @@ NecRun RunNecDeck(const QString& deckPath, const QString& program, const NecRunL
     if (written >= limits.outputLimitBytes)
         return Failed(NecFailure::OutputTooLarge);
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        QString detail = LastLine(messages);
+        QString detail = LastLineInWords(messages);
         if (detail.isEmpty())
-            detail = LastLine(output);
-        return Failed(NecFailure::Refused, detail);
+            detail = LastLineInWords(output);
+        const bool crashed = process.exitStatus() != QProcess::NormalExit;
+        return Failed(crashed ? NecFailure::Crashed : NecFailure::Refused, detail);
     }
     QFile outputFile(output);
     if (!outputFile.open(QIODevice::ReadOnly))
@@ -127,6 +199,8 @@ NecRun RunNecDeck(const QString& deckPath, const QString& program, const NecRunL
         return Failed(NecFailure::NoPatterns);
     NecRun run;
     run.cuts = *cuts;
+    run.frequencies = prepared.frequencies;
+    run.firstMHz = prepared.firstMHz;
     return run;
 }
 
@@ -153,9 +227,39 @@ QString NecFailureMessage(const QString& deckPath, const NecRun& run) {
     case NecFailure::DeckUnreadable:
         text = 562;
         break;
+    case NecFailure::DeckNotAFile:
+        text = 760;
+        break;
+    case NecFailure::DeckTooLarge:
+        text = 761;
+        break;
+    case NecFailure::NoExcitation:
+        text = 762;
+        break;
+    case NecFailure::Crashed:
+        text = 763;
+        break;
+    case NecFailure::NotStarted:
+        text = 764;
+        break;
     }
     QString message = deckPath + QLatin1Char('\r') + Text(text);
     if (!run.detail.isEmpty())
         message += QLatin1Char('\r') + run.detail;
     return message;
+}
+
+QString NecRunNotice(const QString& deckPath, const NecRun& run) {
+    QString notice;
+    if (run.failure != NecFailure::None)
+        return notice;
+    if (run.frequencies > 1) {
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        notice += QLatin1Char('\r') +
+                  Text(765).arg(run.frequencies).arg(locale.toString(run.firstMHz, 'g', 9));
+    }
+    if (run.cuts.lowerHalfMissing)
+        notice += QLatin1Char('\r') + Text(766);
+    return notice.isEmpty() ? notice : deckPath + notice;
 }

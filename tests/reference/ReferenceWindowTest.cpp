@@ -136,7 +136,8 @@ TEST_F(MainWindowFixture, ARefusedDeckKeepsThePreviousReference) {
     previous.model.kind = ReferenceKind::Isotropic;
     SetPlaneReference(w.Slots[2]->Plans[1], previous);
     QTemporaryDir folder;
-    const QString bad = WriteFile(folder, "bad.nec", "CM bad\nCE\nGW 1 abc\nGE 0\nEN\n");
+    const QString bad =
+        WriteFile(folder, "bad.nec", "CM bad\nCE\nGW 1 abc\nGE 0\nEX 0 1 1 0 1 0\nEN\n");
     SetFileDialogHook([&](FileDialogRequest& request) {
         EXPECT_TRUE(request.filter.contains(QStringLiteral("*.nec")));
         return bad;
