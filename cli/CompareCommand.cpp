@@ -106,6 +106,9 @@ int RunCompare(const TCompareRequest& request, MessagesToStandardError& messages
             ReportError(NecFailureMessage(request.deck, run));
             return 1;
         }
+        const QString notice = NecRunNotice(request.deck, run);
+        if (!notice.isEmpty())
+            ReportError(notice);
         reference.source = TPlaneReference::Source::Nec;
         reference.deckName = QFileInfo(request.deck).fileName();
     }

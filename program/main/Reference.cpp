@@ -338,6 +338,11 @@ void TFrm_Reference::Btn_OkClick() {
             MessageBox(NecFailureMessage(deckPath_, *run), Text(250), MB_OK | MB_ICONWARNING);
             return;
         }
+        // What of the deck the reference leaves out: its other frequencies,
+        // the lower half space under a ground.
+        const QString notice = NecRunNotice(deckPath_, *run);
+        if (!notice.isEmpty())
+            MessageBox(notice, Text(250), MB_OK | MB_ICONINFORMATION);
     }
     for (const int plane : planes) {
         TPlan& plan = antenna.Plans[plane];

@@ -4,6 +4,7 @@
 #include "antenna/AntennaFile.h"
 #include "platform/Textes.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -86,6 +87,24 @@ TEST(CompareCommand, ArgumentsAndDecksThatMakeNoComparison) {
     const CliRun unreadable =
         RunOrbitscan({"compare", ExamplePath("dipole.ant"), "--nec", "/nonexistent/a.nec"});
     EXPECT_TRUE(unreadable.err.contains(Text(562))) << unreadable.err.toStdString();
+}
+
+// A deck of two frequencies is computed at the first, and the command says so.
+TEST(CompareCommand, ADeckOfSeveralFrequenciesIsComparedAtTheFirst) {
+    if (QStandardPaths::findExecutable(QStringLiteral("nec2c")).isEmpty())
+        GTEST_SKIP() << "nec2c is not installed (scripts/packages.txt lists it)";
+    QTemporaryDir folder;
+    const QString deck = folder.filePath("two.nec");
+    QFile file(deck);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("CE\nGW 1 21 0 0 -0.25 0 0 0.25 0.001\nGE 0\nEX 0 1 11 0 1 0\n"
+               "FR 0 2 0 0 299.792458 599.584916\nEN\n");
+    file.close();
+    const CliRun run = RunOrbitscan({"compare", ExamplePath("dipole.ant"), "--nec", deck});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(Text(765).arg(2).arg(QStringLiteral("299.792458"))))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("two.nec (E cut)")) << run.out.toStdString();
 }
 
 TEST(InfoJson, APlaneWithAReferenceCarriesItsBlock) {

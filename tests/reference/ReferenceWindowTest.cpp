@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -157,6 +158,31 @@ TEST_F(MainWindowFixture, ARefusedDeckKeepsThePreviousReference) {
         << asked[0].toStdString();
     EXPECT_EQ(PlaneReferenceOf(w.Slots[2]->Plans[1]), previous);
     EXPECT_FALSE(PlaneReferenceOf(w.Slots[2]->Plans[2]));
+}
+
+// A deck over a ground gives the upper half space only: the reference is
+// set, and the user is told what it leaves out.
+TEST_F(MainWindowFixture, ADeckOverAGroundIsUsedAndItsMissingHalfTold) {
+    if (QStandardPaths::findExecutable(QStringLiteral("nec2c")).isEmpty())
+        GTEST_SKIP() << "nec2c is not installed (scripts/packages.txt lists it)";
+    TFrm_Main& w = Window();
+    ShowDipole(w);
+    QTemporaryDir folder;
+    const QString monopole = WriteFile(folder, "monopole.nec",
+                                       "CM monopole\nCE\nGW 1 11 0 0 0 0 0 0.25 0.001\nGE 1\n"
+                                       "GN 1\nEX 0 1 1 0 1 0\nFR 0 1 0 0 299.792458 0\nEN\n");
+    SetFileDialogHook([&](FileDialogRequest&) { return monopole; });
+    WithDialog(w, [](TFrm_Reference& d) {
+        d.Cmb_Model->setCurrentIndex(TFrm_Reference::EntryDeck);
+        d.Btn_Ok->click();
+    });
+    SetFileDialogHook({});
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].startsWith(monopole + QLatin1Char('\r')));
+    EXPECT_TRUE(asked[0].contains(Text(766))) << asked[0].toStdString();
+    const std::optional<TPlaneReference> set = PlaneReferenceOf(w.Slots[2]->Plans[1]);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->deckName, QStringLiteral("monopole.nec"));
 }
 
 // The Pattern Metrics window sets each plane beside its reference.
