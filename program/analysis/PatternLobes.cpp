@@ -15,7 +15,7 @@ PatternLevels::PatternLevels(const float (&levels)[AngleCount]) {
             peak = k;
         lowest = k == 0 ? level[k] : std::min(lowest, level[k]);
     }
-    signal = !AtFloor(Peak());
+    signal = !AtFloor(Peak()) && !AboveFullScale(Peak());
     omnidirectional = signal && !AtFloor(lowest) && lowest > Peak() - 3.0;
 }
 

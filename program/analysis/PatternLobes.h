@@ -18,7 +18,8 @@ constexpr double NullProminenceDb = 3.0;
 struct PatternLevels {
     double level[AngleCount];
     int peak = 0;
-    // The peak rises above the floor: there is a main lobe.
+    // The peak rises above the floor, and no higher than full scale (a level
+    // above it is damage): there is a main lobe.
     bool signal = false;
     // The main lobe fills the circle: no level lies 3 dB or more below the
     // peak, nor at the floor, where a deeper level might hide.
