@@ -43,11 +43,13 @@ PatternFigure FromWidth(const PatternFigure& theta, double (*f)(double)) {
 }
 
 // Why no estimate of a folder applies, from its first plane that has no main
-// lobe; Applies when both have one.
+// lobe or is damaged; Applies when both have one.
 FigureReason FolderReason(const TPlan& e, const TPlan& h) {
     for (const TPlan* plane : {&e, &h}) {
         if (plane->Empty)
             return FigureReason::EmptyPlane;
+        if (FirstLevelAboveFullScale(plane->Data) >= 0)
+            return FigureReason::LevelAboveFullScale;
         if (!PatternLevels(plane->Data).signal)
             return FigureReason::NoMainLobe;
     }
@@ -91,6 +93,8 @@ PatternFigure PozarDirectivity(const PatternFigure& theta) {
 
 PatternFigure CutsFigure(const float (&e)[AngleCount], const float (&h)[AngleCount],
                          double integralDb) {
+    if (FirstLevelAboveFullScale(e) >= 0 || FirstLevelAboveFullScale(h) >= 0)
+        return PatternFigure::NotApplying(FigureReason::LevelAboveFullScale);
     if (HasFloorLevel(e) || HasFloorLevel(h))
         return PatternFigure::AtLeast(integralDb);
     return PatternFigure::Exact(integralDb);

@@ -24,7 +24,7 @@ PatternFigure PozarDirectivity(const PatternFigure& theta);
 // The two-cut integral integralDb of two cuts (360 levels in dB each) as a
 // pattern figure: AtLeast when a level of either cut is at the floor, since a
 // lower true level there only shrinks the integral and raises the
-// directivity; Exact otherwise.
+// directivity; Exact otherwise; none when a level lies above full scale.
 PatternFigure CutsFigure(const float (&e)[AngleCount], const float (&h)[AngleCount],
                          double integralDb);
 

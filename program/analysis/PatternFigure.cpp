@@ -21,6 +21,7 @@ constexpr ReasonNames Reasons[] = {
     {FigureReason::BothOmnidirectional, 508, "omnidirectional_both_planes"},
     {FigureReason::HiddenByFloor, 509, "hidden_by_floor"},
     {FigureReason::TooWideForEstimate, 510, "too_wide_for_estimate"},
+    {FigureReason::LevelAboveFullScale, 781, "level_above_full_scale"},
 };
 
 const ReasonNames* NamesOf(FigureReason reason) {

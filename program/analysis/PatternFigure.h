@@ -19,6 +19,7 @@ enum class FigureReason {
     BothOmnidirectional, // an estimate from the other plane's beam, and both are all round
     HiddenByFloor,       // the widths an estimate needs lie too near the floor to tell
     TooWideForEstimate,  // a beam wider than the estimate's formula holds for
+    LevelAboveFullScale, // a level lies above the 0 dB full scale: the file is damaged
 };
 
 struct PatternFigure {

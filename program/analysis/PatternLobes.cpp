@@ -42,7 +42,7 @@ void PatternLevels::Read(const float (&levels)[AngleCount]) {
             peak = k;
         lowest = k == 0 ? level[k] : std::min(lowest, level[k]);
     }
-    signal = !AtFloor(Peak());
+    signal = !AtFloor(Peak()) && !AboveFullScale(Peak());
     omnidirectional = signal && !anyBound && lowest > Peak() - 3.0;
 }
 

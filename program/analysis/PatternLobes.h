@@ -26,7 +26,8 @@ struct PatternLevels {
     // The true level may lie lower than level.
     bool upperBound[AngleCount] = {};
     int peak = 0;
-    // The peak rises above the floor: there is a main lobe.
+    // The peak rises above the floor, and no higher than full scale (a level
+    // above it is damage): there is a main lobe.
     bool signal = false;
     // The main lobe fills the circle: no level lies 3 dB or more below the
     // peak, nor is an upper bound, under which a deeper level might hide.

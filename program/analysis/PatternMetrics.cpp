@@ -12,16 +12,19 @@ PatternFigure NotApplying(FigureReason why) {
     return PatternFigure::NotApplying(why);
 }
 
-// The reason shared by every figure of a plane without a main lobe; Applies
-// when the plane has one.
+// The reason shared by every figure of a plane without a main lobe, or of a
+// damaged one (its highest level lies above full scale); Applies when the
+// plane has a main lobe.
 FigureReason MainLobeReason(const PatternLevels& p) {
+    if (AboveFullScale(p.Peak()))
+        return FigureReason::LevelAboveFullScale;
     return p.signal ? FigureReason::Applies : FigureReason::NoMainLobe;
 }
 
 // The same for the figures of the main lobe's shape: widths and side lobes.
 FigureReason ShapeReason(const PatternLevels& p) {
-    if (!p.signal)
-        return FigureReason::NoMainLobe;
+    if (const FigureReason why = MainLobeReason(p); why != FigureReason::Applies)
+        return why;
     return p.omnidirectional ? FigureReason::Omnidirectional : FigureReason::Applies;
 }
 

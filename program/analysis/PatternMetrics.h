@@ -10,9 +10,10 @@
 //
 // The main lobe is the lobe round the first highest level in 0..359 (the rule
 // of the running maximum). A plane whose highest level is at the floor has no
-// main lobe, and then no figure applies. Nulls and lobes are those of
-// PatternLobes.h: they must stand NullProminenceDb out of the pattern, so
-// that noise makes none.
+// main lobe, and then no figure applies; nor does any when a level lies above
+// the 0 dB full scale (AboveFullScale), which is damage. Nulls and lobes are
+// those of PatternLobes.h: they must stand NullProminenceDb out of the
+// pattern, so that noise makes none.
 //
 // A figure that does not apply carries its reason: the plane is empty, has no
 // main lobe, or is omnidirectional (never 3 dB below its peak) for the widths

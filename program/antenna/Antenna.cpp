@@ -21,6 +21,7 @@ void TAntenna::Reset(const void* /*owner*/, const QString& fileName, int slot) {
     Author.clear();
     Comments.clear();
     Extras = {};
+    UnreadExtras = {};
     EHPlanes = slot >= 2 && slot <= 5;
     for (TPlan& plan : Plans)
         ClearPlan(plan);

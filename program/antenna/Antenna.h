@@ -4,6 +4,7 @@
 #include "PlaneColors.h"
 #include "ReadFailure.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -39,6 +40,14 @@ public:
 
 using TPlans = OneBasedArray<TPlan, PlaneCount>;
 
+// The parts of an antenna file's extra data that this version does not read,
+// kept to be written back as read (see AntennaExtras.h): the root keys of its
+// document beside its own, and the blocks of later versions byte for byte.
+struct TUnreadExtras {
+    QJsonObject RootKeys;
+    QByteArray LaterBlocks;
+};
+
 // One antenna: its file identity, four descriptive texts and eight owned planes.
 class TAntenna {
 public:
@@ -56,6 +65,7 @@ public:
     std::int32_t PlanCount = 0;
     // Named extra blocks kept with the whole antenna (see AntennaExtras.h).
     QJsonObject Extras;
+    TUnreadExtras UnreadExtras;
 
     // A new record starts zeroed; every creator resets it at once.
     static TAntenna* Create();

@@ -111,6 +111,14 @@ float AttenuationOf(const QString& text) {
     throw EFormatFichierError{FileLoadAbandoned, {}};
 }
 
+// A warning about the file being read: its name when the stream is a file,
+// a carriage return, then the text.
+void WarnAboutStream(const QIODevice& stream, int text) {
+    const auto* file = qobject_cast<const QFileDevice*>(&stream);
+    const QString about = file ? file->fileName() + u'\r' : QString();
+    MessageBox(about + Text(text), Text(250), MB_OK | MB_ICONWARNING);
+}
+
 void ReadPlane(RecordReader& in, int plane, TPlan& plan) {
     plan.Empty = in.Byte() != 0;
     plan.Reserved = in.Byte();
@@ -206,10 +214,15 @@ int ReadAntennaStream(TAntenna& antenna, QIODevice& stream, TReadFailure* why) {
             MessageBox(Text(263), Text(250), MB_OK | MB_ICONWARNING);
         ReadAntennaBody(in, antenna, *version);
         // The extra blocks are an addition: when they are damaged the
-        // patterns are still read, and the user is told what was left out.
-        if (version->planeRecords == PlaneCount &&
-            ReadAntennaExtras(antenna, stream) == ExtrasRead::Damaged)
-            MessageBox(Text(520), Text(250), MB_OK | MB_ICONWARNING);
+        // patterns are still read, and the user is told what was left out,
+        // and once what is kept without being read.
+        if (version->planeRecords == PlaneCount) {
+            const ExtrasReadNotes notes = ReadAntennaExtras(antenna, stream);
+            if (notes.damaged)
+                WarnAboutStream(stream, 520);
+            if (notes.keptUnread)
+                WarnAboutStream(stream, 782);
+        }
         return FileOk;
     } catch (const EFormatFichierError& error) {
         if (why)

@@ -44,8 +44,10 @@ bool WriteFileString(QIODevice& stream, const QString& text);
 // no known magic (or cannot be read at all), FileFormatError when the file
 // ends early or holds a value out of range, and then why in why when given.
 // Shows the conversion notice for the oldest layout. The current layout's
-// trailing block of extras is read when present; a damaged one is left out
-// with a warning and the patterns are still read.
+// trailing blocks of extras are read when present; a damaged one is left out
+// with a warning and the patterns are still read, and a notice tells once
+// that parts this version does not know are kept unread. Both name the file
+// when the stream is one.
 // The file identity (FileName, ReadOnly, Untitled) is LoadFromFile's.
 int ReadAntennaStream(TAntenna& antenna, QIODevice& stream, TReadFailure* why = nullptr);
 

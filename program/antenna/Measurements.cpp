@@ -20,6 +20,14 @@ void ScanMaximum(TPlan& plan) {
         ApplyRunningMaximum(plan, k, plan.Data[k]);
 }
 
+int FirstLevelAboveFullScale(const float (&levels)[AngleCount]) {
+    for (int k = 0; k < AngleCount; ++k) {
+        if (std::isfinite(levels[k]) && AboveFullScale(levels[k]))
+            return k;
+    }
+    return -1;
+}
+
 namespace {
 
 // Drop of a level from the maximum, exact for levels of the dB scale (the

@@ -8,6 +8,21 @@
 // no finite number at all, only says "at most -30 dB".
 constexpr double PatternFloorDb = -30.0;
 
+// Nor anything above its full scale of 0 dB. A level above it by more than
+// half the 0.01 dB step of the text export (a level that would be written
+// 0.01 or more) is damage, from which no figure may be computed; less than
+// that is rounding.
+constexpr double FullScaleDb = 0.0;
+constexpr double FullScaleSlackDb = 0.005;
+
+inline bool AboveFullScale(double level) {
+    return level > FullScaleDb + FullScaleSlackDb;
+}
+
+// The first degree whose level lies above full scale, or -1 when none does.
+// NaN and infinities are not counted: they read as the floor.
+int FirstLevelAboveFullScale(const float (&levels)[AngleCount]);
+
 // Running maximum where samples arrive: a level strictly above MSL becomes the
 // new MSL at its index, so among equal levels the first one met wins.
 void ApplyRunningMaximum(TPlan& plan, int index, float level);

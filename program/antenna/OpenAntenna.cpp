@@ -2,6 +2,7 @@
 
 #include "AntennaFile.h"
 #include "ExchangeFormats.h"
+#include "Measurements.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Textes.h"
@@ -46,6 +47,21 @@ int ReadByName(TAntenna& antenna, const QString& fileName, TReadFailure* why) {
     return antenna.LoadFromFile(fileName, why);
 }
 
+// A level above full scale is damage that no reader refuses: the file opens
+// with its levels as read (so it saves back unchanged), and the user is told
+// where the first such level lies, in the first pattern that holds one.
+void WarnOfLevelAboveFullScale(const QString& fileName, const TAntenna& antenna) {
+    for (int plane = 1; plane <= PlaneCount; ++plane) {
+        const TPlan& plan = antenna.Plans[plane];
+        if (plan.Empty)
+            continue;
+        if (const int degree = FirstLevelAboveFullScale(plan.Data); degree >= 0) {
+            Warn(fileName + u'\r' + Text(780).arg(plane).arg(degree));
+            return;
+        }
+    }
+}
+
 } // namespace
 
 int ReadAntennaForSlot(const QString& fileName, int slot, std::unique_ptr<TAntenna>& antenna,
@@ -55,6 +71,8 @@ int ReadAntennaForSlot(const QString& fileName, int slot, std::unique_ptr<TAnten
     const int result = ReadByName(*antenna, fileName, why);
     if (result != FileOk)
         antenna.reset();
+    else
+        WarnOfLevelAboveFullScale(fileName, *antenna);
     return result;
 }
 

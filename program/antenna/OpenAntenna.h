@@ -16,7 +16,8 @@
 // when the name ends in "txt" in any case, as CSV for ".csv" and as MSI Planet
 // for ".msi" or ".pln" (any case), else as an antenna data file.
 // Returns the reader's result; antenna holds the record only when it is 0.
-// A damaged file's reason goes to why when given.
+// A damaged file's reason goes to why when given. A pattern holding a level
+// above full scale is read as it is, and the user is told the first one.
 int ReadAntennaForSlot(const QString& fileName, int slot, std::unique_ptr<TAntenna>& antenna,
                        TReadFailure* why = nullptr);
 

@@ -28,9 +28,15 @@ std::optional<TPlaneSpread> PlaneSpreadOf(const TPlan& plan) {
         !ReadDegreeValues(object.value(MinKey), spread.Min) ||
         !ReadDegreeValues(object.value(MaxKey), spread.Max))
         return std::nullopt;
+    // A width that is no number was not measured and is left out; a number
+    // that a float cannot hold is damage.
     for (const QJsonValue& width : object.value(WidthsKey).toArray()) {
-        if (width.isDouble() && std::isfinite(width.toDouble()))
-            spread.HalfPowerWidths.push_back(static_cast<float>(width.toDouble()));
+        if (!width.isDouble() || !std::isfinite(width.toDouble()))
+            continue;
+        const std::optional<float> degrees = FloatOf(width);
+        if (!degrees)
+            return std::nullopt;
+        spread.HalfPowerWidths.push_back(*degrees);
     }
     return spread;
 }

@@ -24,7 +24,8 @@ struct TPlaneSpread {
 inline constexpr char SpreadKey[] = "spread";
 
 // The plane's spread, or nothing when it has none or its block is not a
-// spread of two or more revolutions with 360 values in each list.
+// spread of two or more revolutions with 360 values in each list, every
+// number one a float can hold.
 std::optional<TPlaneSpread> PlaneSpreadOf(const TPlan& plan);
 
 // Stores the spread in the plane's extras, replacing any other.

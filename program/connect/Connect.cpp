@@ -25,6 +25,12 @@ namespace {
 
 constexpr int UsbPortType = 3;
 
+// The library's link type for the port of the profile: 1 for the USB bridge,
+// 0 for a parallel port.
+int LinkOfPort() {
+    return PortType == UsbPortType ? 1 : 0;
+}
+
 // Makes the program's folder current for the module's files and restores the
 // previous folder when it goes out of scope.
 class ProgramFolderCurrent {
@@ -76,8 +82,13 @@ void TFrm_Connect::FormShow() {
     Btn_Yes->setFocus();
 }
 
+void ReleaseModuleLink() {
+    const int link = LinkOfPort();
+    LinkCall([link] { return SetPortType(link); });
+}
+
 void TFrm_Connect::Btn_YesClick() {
-    const int link = PortType == UsbPortType ? 1 : 0;
+    const int link = LinkOfPort();
     LinkCall([link] { return SetPortType(link); });
     if (isVisible())
         accept();

@@ -8,6 +8,11 @@ class QTimer;
 class TConnectionHost;
 class TFrm_Wait;
 
+// Lets the module's device go once the program is disconnected: a fresh port
+// object of the same kind takes the library's place, and the one it replaces
+// closes the device it held. The next connection opens it again.
+void ReleaseModuleLink();
+
 // "Connect to the Data Acquisition Interface ?" On Yes it opens the link and
 // makes one connection attempt per timer tick while the Wait dialog shows.
 class TFrm_Connect : public QDialog {

@@ -127,6 +127,7 @@ void TFrm_Main::Mnu_ConnectClick() {
 void TFrm_Main::Mnu_DisconnectClick() {
     if (Connected)
         ModuleCall(Reset_Interface);
+    ReleaseModuleLink();
     SetDisconnected();
 }
 

@@ -164,8 +164,12 @@ void TFrm_Main::UpdateCursorData(int cursor, float angle) {
         Kwlabel* msl = Lab_Ant_Data[panel][row][3];
         if (plan.Shown()) {
             msl->setText(FormatOneDecimal(plan.MSL));
-            level->setText(FormatOneDecimal((1 - f) * (plan.Data[i] - plan.MSL) +
-                                            f * (plan.Data[j] - plan.MSL)));
+            // A level above full scale is damage: no level is read from it.
+            const bool damaged =
+                AboveFullScale(plan.Data[i]) || (f > 0 && AboveFullScale(plan.Data[j]));
+            level->setText(damaged ? QStringLiteral("-")
+                                   : FormatOneDecimal((1 - f) * (plan.Data[i] - plan.MSL) +
+                                                      f * (plan.Data[j] - plan.MSL)));
         } else {
             msl->clear();
             level->clear();

@@ -31,8 +31,9 @@ QString RecentFileCaption(int entry, const QString& fileName) {
 } // namespace
 
 void TFrm_Main::AddRecentFile(const QString& fileName) {
-    // A copy: the name may be one of the entries that move below.
-    const QString name = fileName;
+    // A copy, and a whole path: the name may be one of the entries that move
+    // below, and an entry must open its file from any working folder.
+    const QString name = WholeFileName(fileName);
     // Names keep their letter case: on a case-sensitive file system another
     // spelling names another file, and the entry must open the file it shows.
     // A name with a line break (a Linux file name may hold one) cannot be kept

@@ -5,6 +5,8 @@
 #include "main/TabControl.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -48,8 +50,17 @@ void PlaceFile(TFrm_Main& main, const QString& fileName, int slot) {
 
 } // namespace
 
+QString WholeFileName(const QString& fileName) {
+    if (fileName.isEmpty())
+        return fileName;
+    return QDir::cleanPath(QFileInfo(fileName).absoluteFilePath());
+}
+
 void OpenAntennaFile(const QString& fileName, int slot) {
     TFrm_Main& main = *Frm_Main;
-    PlaceFile(main, fileName, slot);
+    // A name relative to the working folder (as on the command line) is made
+    // whole at once: the folder's file name, its messages and its recent-file
+    // entry must still name the file once the working folder is another.
+    PlaceFile(main, WholeFileName(fileName), slot);
     main.RedrawGraph();
 }

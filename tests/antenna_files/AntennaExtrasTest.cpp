@@ -30,9 +30,11 @@ TAntenna WithExtras() {
     return antenna;
 }
 
-QByteArray Block(const QByteArray& document, quint32 count) {
+// A trailing block: its magic as a file string, the byte count, then the
+// document.
+QByteArray Block(const QByteArray& document, quint32 count,
+                 const QByteArray& magic = QByteArray(ExtrasMagic)) {
     QByteArray bytes(2, '\0');
-    const QByteArray magic(ExtrasMagic);
     qToLittleEndian(static_cast<qint16>(magic.size()), bytes.data());
     bytes += magic;
     QByteArray size(4, '\0');
@@ -92,38 +94,84 @@ TEST_F(AntennaExtras, TheBlockOnlyFollowsThePlainLayout) {
               Block(ExtrasDocument(antenna), bytes.size() - plain.size() - Block({}, 0).size()));
 }
 
-TEST_F(AntennaExtras, OtherTrailingBytesAreIgnoredAsBefore) {
-    ASSERT_EQ(Load(Fixture(QStringLiteral("known-1.2.ant")) + QByteArray("\x05\x00junk!", 7)),
-              FileOk);
-    ExpectSameStoredFields(loaded, KnownAntenna());
-    EXPECT_FALSE(HasExtras(loaded));
-    EXPECT_TRUE(messages.Messages().isEmpty());
-}
-
-TEST_F(AntennaExtras, ADamagedBlockIsLeftOutAndThePatternsAreRead) {
+// What follows the eighth plane record, as opening tells it and as saving the
+// antenna writes it back. A damaged block (and what follows it) is left out
+// with a warning and the patterns are read; what this version does not know,
+// root keys beside its own and whole blocks of a later version, is kept unread
+// and written back as read, with one notice.
+TEST_F(AntennaExtras, TrailingBlocksAsOpenedAndSavedBack) {
     const QByteArray json = R"({"planes":{"2":{"reference":{}}}})";
+    // Past the 4 MiB that all the blocks of a file may take together.
+    const QByteArray large = R"({"antenna":{"pad":")" + QByteArray(4 << 20, 'x') + R"("}})";
+    const QByteArray unknownRoot =
+        R"({"antenna":{"note":"x"},"future":{"cuts":[1.5,2]},"planes":{"2":{"reference":{}}}})";
+    const QByteArray unread("not even JSON \0\xff", 16);
+    const QByteArray later = Block(unread, unread.size(), "ORBITSCAN Extras 2");
+    const QByteArray current = Block(json, json.size());
+    const QByteArray magic = Block({}, 0).left(20);
+    // The notices: damage left out, parts kept unread.
+    const QList<int> leftOut{520};
+    const QList<int> keptUnread{782};
     const struct {
         const char* name;
-        QByteArray block;
+        QByteArray trailing;
+        QList<int> told;
+        QByteArray saved;
     } cases[] = {
-        {"count missing", Block({}, 0).left(Block({}, 0).size() - 2)},
-        {"count past the end", Block(json, json.size() + 1)},
-        {"count over the limit", Block(json, 0xFFFFFFF0u)},
-        {"not JSON", Block("{planes", 7)},
-        {"not an object", Block("[1,2]", 5)},
-        {"plane out of range", Block(R"({"planes":{"9":{}}})", 19)},
-        {"plane not a number", Block(R"({"planes":{"E":{}}})", 19)},
-        {"plane block not an object", Block(R"({"planes":{"1":3}})", 18)},
-        {"antenna block not an object", Block(R"({"antenna":[]})", 14)},
+        {"nothing", {}, {}, {}},
+        {"other bytes", QByteArray("\x05\x00junk!", 7), {}, {}},
+        {"the current block", current, {}, current},
+        {"magic cut after its length", magic.left(2), leftOut, {}},
+        {"magic cut in its text", magic.left(9), leftOut, {}},
+        {"magic cut before its last letter", magic.left(19), leftOut, {}},
+        {"count missing", magic, leftOut, {}},
+        {"count cut short", magic + QByteArray("\x10\x00", 2), leftOut, {}},
+        {"count past the end", Block(json, json.size() + 1), leftOut, {}},
+        {"count over the limit", Block(json, 0xFFFFFFF0u), leftOut, {}},
+        {"block over 4 MiB", Block(large, large.size()), leftOut, {}},
+        {"not JSON", Block("{planes", 7), leftOut, {}},
+        {"not an object", Block("[1,2]", 5), leftOut, {}},
+        {"plane out of range", Block(R"({"planes":{"9":{}}})", 19), leftOut, {}},
+        {"plane 0", Block(R"({"planes":{"0":{}}})", 19), leftOut, {}},
+        {"plane not a number", Block(R"({"planes":{"E":{}}})", 19), leftOut, {}},
+        {"plane with a sign", Block(R"({"planes":{"+1":{}}})", 20), leftOut, {}},
+        {"plane with a leading zero", Block(R"({"planes":{"01":{}}})", 20), leftOut, {}},
+        {"plane with a blank", Block(R"({"planes":{" 1":{}}})", 20), leftOut, {}},
+        {"plane block not an object", Block(R"({"planes":{"1":3}})", 18), leftOut, {}},
+        {"planes not an object", Block(R"({"planes":[]})", 13), leftOut, {}},
+        {"antenna block not an object", Block(R"({"antenna":[]})", 14), leftOut, {}},
+        {"two current blocks", current + current, leftOut, current},
+        {"unknown root key", Block(unknownRoot, unknownRoot.size()), keptUnread,
+         Block(unknownRoot, unknownRoot.size())},
+        {"a later version's block", later, keptUnread, later},
+        {"the current block and a later one", current + later, keptUnread, current + later},
+        {"a later block, then damage", later + magic, leftOut + keptUnread, later},
     };
+    const QByteArray plain = Fixture(QStringLiteral("known-1.2.ant"));
+    const QString saved = folder.File(QStringLiteral("saved.ant"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MessageRecorder recorder;
-        ASSERT_EQ(Load(Fixture(QStringLiteral("known-1.2.ant")) + c.block), FileOk);
+        ASSERT_EQ(Load(plain + c.trailing), FileOk);
         ExpectSameStoredFields(loaded, KnownAntenna());
-        EXPECT_FALSE(HasExtras(loaded));
-        EXPECT_EQ(recorder.Texts(), QStringList{Text(520)});
+        const QString opened = folder.File(QStringLiteral("in.ant"));
+        QStringList told;
+        for (const int text : c.told)
+            told << opened + u'\r' + Text(text);
+        EXPECT_EQ(recorder.Texts(), told);
+        ASSERT_EQ(SaveAntennaFile(&loaded, saved), FileOk);
+        EXPECT_EQ(ReadBytes(saved), plain + c.saved);
     }
+}
+
+// Root keys this version does not know stay beside its own blocks when those
+// change.
+TEST_F(AntennaExtras, UnknownRootKeysOutliveAChangeOfTheKnownBlocks) {
+    const QByteArray json = R"({"future":{"cuts":[1.5,2]}})";
+    ASSERT_EQ(Load(Fixture(QStringLiteral("known-1.2.ant")) + Block(json, json.size())), FileOk);
+    loaded.Plans[2].Extras.insert(QStringLiteral("reference"), QJsonObject{});
+    EXPECT_EQ(ExtrasDocument(loaded),
+              R"({"future":{"cuts":[1.5,2]},"planes":{"2":{"reference":{}}}})");
 }
 
 TEST(PlaneSpreadBlock, OnlyACompleteSpreadOfSeveralRevolutionsIsOne) {
@@ -144,6 +192,15 @@ TEST(PlaneSpreadBlock, OnlyACompleteSpreadOfSeveralRevolutionsIsOne) {
     QJsonArray text = plane.Extras.value(QLatin1String(SpreadKey))[QStringLiteral("max")].toArray();
     text[17] = QStringLiteral("x");
     EXPECT_FALSE(with(QStringLiteral("max"), text));
+    // Numbers a float cannot hold are damage, not infinities.
+    for (const double huge : {1e300, -1e300, 3.5e38}) {
+        QJsonArray sd =
+            plane.Extras.value(QLatin1String(SpreadKey))[QStringLiteral("sd")].toArray();
+        sd[5] = huge;
+        EXPECT_FALSE(with(QStringLiteral("sd"), sd)) << huge;
+        EXPECT_FALSE(with(QStringLiteral("halfPowerWidths"), QJsonArray{30.0, huge})) << huge;
+    }
+    EXPECT_TRUE(with(QStringLiteral("halfPowerWidths"), QJsonArray{30.0, 3.4e38}));
     ClearPlaneSpread(plane);
     EXPECT_FALSE(PlaneSpreadOf(plane));
     EXPECT_TRUE(plane.Extras.isEmpty());

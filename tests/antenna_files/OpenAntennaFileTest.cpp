@@ -1,6 +1,7 @@
 #include "../main/MainWindowFixture.h"
 #include "TestFiles.h"
 
+#include "graph/Tkwlabel.h"
 #include "main/OpenAntennaFile.h"
 #include "main/TabControl.h"
 #include "platform/Textes.h"
@@ -64,5 +65,28 @@ TEST_F(OpenAntennaFileWindow, FileThatCannotBeReadLeavesEverySlotAndSaysWhy) {
         ASSERT_FALSE(asked.empty());
         EXPECT_EQ(asked.back(), c.file + u'\r' + Text(c.message) + c.reason);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+// The data table's cursor cells read the level under a cursor: where it lies
+// above full scale (pattern 1 of the fixture at 40 and 200 degrees), the cell
+// says there is no level to give rather than a number of 31 digits.
+TEST_F(OpenAntennaFileWindow, CursorCellsShowNoLevelAboveFullScale) {
+    TFrm_Main& w = Window();
+    w.SelectAntenne(2);
+    const QString path = programFolder.filePath(QStringLiteral("damaged.ant"));
+    WriteBytes(path, Fixture(QStringLiteral("above-full-scale.ant")));
+    OpenAntennaFile(path, 2);
+    ASSERT_EQ(w.Slots[2]->FileName, path);
+    Kwlabel* const e = w.Lab_Ant_Data[1][1][1];
+    Kwlabel* const h = w.Lab_Ant_Data[1][2][1];
+    const struct {
+        float angle;
+        QString e;
+    } cases[] = {{40.0f, "-"}, {200.0f, "-"}, {39.5f, "-"}, {30.0f, "-12.0"}};
+    for (const auto& c : cases) {
+        w.UpdateCursorData(1, c.angle);
+        EXPECT_EQ(e->text(), c.e) << c.angle;
+        EXPECT_NE(h->text(), "-") << c.angle;
     }
 }

@@ -129,3 +129,51 @@ TEST_F(OpenAntenna, FileStaysInTheSelectedSlotUnlessItIsAMultiPatternFileOnATwoP
     EXPECT_EQ(ChooseTargetSlot(*antenna, many, 6, TabFolder5, false, false), 6);
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
+
+// Levels above the bench's 0 dB full scale (+20 dB at 40 degrees and 1e30 dB
+// at 200 degrees in pattern 1, the fixture's) are damage: opening names the
+// file and the first of them, in any of the formats the program reads, and the
+// levels stay as read, so that the file saves back unchanged. Less than half
+// the text export's 0.01 dB step above it is rounding.
+TEST_F(OpenAntenna, ALevelAboveFullScaleIsToldAndKeptAsRead) {
+    const QString damaged = folder.File(QStringLiteral("damaged.ant"));
+    WriteBytes(damaged, Fixture(QStringLiteral("above-full-scale.ant")));
+    // E at 359 degrees at the given level, every other level -3 dB.
+    const auto csv = [&](const char* name, const QByteArray& level) {
+        QByteArray rows = "Angle,E,H\n";
+        for (int angle = 0; angle < AngleCount; ++angle)
+            rows += QByteArray::number(angle) + ',' + (angle == 359 ? level : "-3") + ",-3\n";
+        const QString path = folder.File(QString::fromLatin1(name));
+        WriteBytes(path, rows);
+        return path;
+    };
+    const auto told = [](const QString& file, int degree) {
+        return QStringList{file + u'\r' +
+                           QStringLiteral("Pattern 1 holds a level above full scale (0 dB) at %1 "
+                                          "degrees: the file is damaged. Its levels are kept as "
+                                          "read, and no figure is computed from this pattern.")
+                               .arg(degree)};
+    };
+    std::unique_ptr<TAntenna> antenna = Read(damaged, 2);
+    ASSERT_NE(antenna, nullptr);
+    EXPECT_EQ(antenna->Plans[1].Data[40], 20.0f);
+    const QString saved = folder.File(QStringLiteral("saved.ant"));
+    ASSERT_EQ(SaveAntennaFile(antenna.get(), saved), FileOk);
+    EXPECT_EQ(ReadBytes(saved), Fixture(QStringLiteral("above-full-scale.ant")));
+
+    const QString above = csv("above.csv", "0.006");
+    const QString rounding = csv("rounding.csv", "0.004");
+    const struct {
+        QString file;
+        QStringList told;
+    } cases[] = {
+        {damaged, told(damaged, 40)},
+        {above, told(above, 359)},
+        {rounding, {}},
+    };
+    for (const auto& c : cases) {
+        MessageRecorder recorder;
+        ASSERT_NE(Read(c.file, 2), nullptr);
+        EXPECT_EQ(recorder.Texts(), c.told);
+    }
+}

@@ -288,3 +288,46 @@ TEST(CliInfo, AnAveragedPatternTellsItsRepeatability) {
                                   "deg (40.0 to 42.0)\n"))
         << text.out.toStdString();
 }
+
+// Pattern E of the fixture holds levels above full scale (+20 dB at 40
+// degrees, 1e30 dB at 200): the file is damaged there. No figure of that
+// pattern, nor any directivity estimate that needs it, is given, each with
+// the reason; pattern H, a beam falling 3 dB at +-15 degrees, keeps its own.
+TEST(CliInfo, ALevelAboveFullScaleGivesNoFigureAndIsTold) {
+    const QString path = QStringLiteral(ANTENNA_FIXTURES "/above-full-scale.ant");
+    const CliRun run = RunOrbitscan({QStringLiteral("info"), path, QStringLiteral("--json")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, QStringLiteral("orbitscan: ") + path +
+                           QStringLiteral(": Pattern 1 holds a level above full scale (0 dB) at 40 "
+                                          "degrees: the file is damaged. Its levels are kept as "
+                                          "read, and no figure is computed from this pattern.\n"));
+    const QJsonObject file =
+        QJsonDocument::fromJson(run.out).object().value(u"files").toArray()[0].toObject();
+    const QJsonArray planes = file.value(u"planes").toArray();
+    ASSERT_EQ(planes.size(), 2);
+    const QJsonObject e = planes[0].toObject().value(u"metrics").toObject();
+    const QJsonObject d = file.value(u"directivity").toObject();
+    for (const auto& [holder, names] :
+         {std::pair{e, QStringList{"half_power_width_deg", "ten_db_width_deg",
+                                   "first_null_width_deg", "first_side_lobe_db",
+                                   "highest_side_lobe_db", "front_to_back_db", "front_to_rear_db"}},
+          std::pair{d, QStringList{"kraus_dbi", "tai_pereira_dbi", "mcdonald_dbi", "pozar_dbi",
+                                   "integral_dbi"}}}) {
+        for (const QString& name : names) {
+            EXPECT_TRUE(holder.value(name).isNull()) << name.toStdString();
+            EXPECT_EQ(holder.value(name + QStringLiteral("_reason")).toString(),
+                      QLatin1String("level_above_full_scale"))
+                << name.toStdString();
+        }
+    }
+    const QJsonObject h = planes[1].toObject().value(u"metrics").toObject();
+    EXPECT_EQ(h.value(u"half_power_width_deg").toObject().value(u"value").toDouble(), 30.0);
+
+    const QString text = QString::fromUtf8(RunOrbitscan({QStringLiteral("info"), path}).out);
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("e\\+|\\d{5}"))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(
+        QStringLiteral("\n    Half-power beamwidth \\(deg\\), E +level above full scale "
+                       "\\(damaged file\\)\n"))))
+        << text.toStdString();
+}

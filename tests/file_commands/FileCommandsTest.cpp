@@ -1,6 +1,8 @@
 #include "AnsweredDialogsFixture.h"
+#include "antenna/AntennaFile.h"
 #include "antenna/PlaneSpread.h"
 #include "main/Inf.h"
+#include "main/OpenAntennaFile.h"
 #include "main/Store.h"
 #include "platform/Textes.h"
 
@@ -232,6 +234,34 @@ TEST_F(FileCommandsTest, TheOpenDialogKeepsTheFilterLastUsed) {
     w.Mnu_Import->trigger();
     w.Mnu_Save->trigger(); // a save dialog always starts on its first filter
     EXPECT_EQ(shownFilters, (std::vector<int>{0, 1, 0}));
+}
+
+// A file named relative to the working folder, as on the command line
+// ("ORBITSCN lab/dipole.ant"), is remembered by its whole path: its recent
+// file entry still opens it once the working folder is another.
+TEST_F(FileCommandsTest, AFileOpenedByARelativePathIsRememberedByItsWholePath) {
+    TFrm_Main& w = Window();
+    ASSERT_TRUE(QDir(programFolder.path()).mkpath(QStringLiteral("lab/elsewhere")));
+    const QString whole = InFolder("lab/dipole.ant");
+    TAntenna dipole;
+    dipole.Reset(nullptr, whole, 2);
+    dipole.Plans[1].Empty = false;
+    dipole.AntennaType = QStringLiteral("Dipole");
+    ASSERT_EQ(SaveAntennaFile(&dipole, whole), FileOk);
+
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(programFolder.path());
+    OpenAntennaFile(QStringLiteral("lab/dipole.ant"), w.SelectedSlot);
+    EXPECT_EQ(w.RecentFiles[0], whole);
+    EXPECT_EQ(w.Slots[w.SelectedSlot]->FileName, whole);
+
+    QDir::setCurrent(InFolder("lab/elsewhere"));
+    w.Mnu_CloseClick();
+    ASSERT_TRUE(w.Slots[w.SelectedSlot]->AntennaType.isEmpty());
+    w.File00Click(0);
+    QDir::setCurrent(before);
+    EXPECT_EQ(w.Slots[w.SelectedSlot]->AntennaType, QStringLiteral("Dipole"));
+    EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
 }
 
 // Escape and the close box leave the Store dialog through Cancel; a
