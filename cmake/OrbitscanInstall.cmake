@@ -62,7 +62,8 @@ if(TARGET ORBITSCN)
 endif()
 
 # The Debian package. The libraries the binaries link come from dpkg-shlibdeps;
-# the fonts the program maps its font names to are named here. The package
+# the fonts the program maps its font names to, and Qt's translations that put
+# Qt's own dialogs in the program's language, are named here. The package
 # scripts create the machine's profile folder and take it away on purge.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orbitscan)
@@ -80,7 +81,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     ${ORBITSCAN_PACKAGING_DIR}/postinst ${ORBITSCAN_PACKAGING_DIR}/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -16,7 +16,7 @@ QString PercentText(double value) {
 const QString TermIndent = QStringLiteral("    ");
 
 QString Labelled(int text, const QString& value) {
-    return Text(text) + QStringLiteral(": ") + value;
+    return Text(800).arg(Text(text), value);
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "PlaneReference.h"
 
 #include "antenna/AntennaExtras.h"
+#include "platform/Textes.h"
 
 #include <QJsonObject>
+#include <QLocale>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +43,68 @@ bool ReadLevels(const QJsonValue& value, std::array<float, AngleCount>& into) {
         return false;
     into = AboveLowest(into);
     return true;
+}
+
+// A parameter is not broken across lines when a name wraps.
+constexpr QChar NoBreakSpace(0x00A0);
+
+// One parameter of a model as its dialog names it: the symbol, the value in
+// the user's number format and the unit ("d = 0.5 λ", "β = 0°").
+QString ReferenceParameter(QStringView symbol, double value, QStringView unit = {}) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return symbol.toString() + NoBreakSpace + QLatin1Char('=') + NoBreakSpace +
+           locale.toString(value, 'g', 10) + unit.toString();
+}
+
+const QString WavelengthUnit = QString(NoBreakSpace) + QStringLiteral("λ");
+
+// The model's name (a text of the Reference Pattern dialog's list) and its
+// parameters.
+QString NamedModel(const ReferenceModel& m) {
+    QStringList parameters;
+    int name = 536;
+    switch (m.kind) {
+    case ReferenceKind::Isotropic:
+        break;
+    case ReferenceKind::Dipole:
+        if (m.length == ShortDipoleLength) {
+            name = 537;
+        } else if (m.length == HalfWaveDipoleLength) {
+            name = 538;
+        } else {
+            name = 539;
+            parameters << ReferenceParameter(u"L", m.length, WavelengthUnit);
+        }
+        break;
+    case ReferenceKind::Monopole:
+        name = 540;
+        parameters << ReferenceParameter(u"h", m.length, WavelengthUnit);
+        break;
+    case ReferenceKind::CosN:
+        name = 541;
+        parameters << ReferenceParameter(u"n", m.exponent);
+        break;
+    case ReferenceKind::UniformArray:
+        name = 542;
+        parameters << ReferenceParameter(u"N", m.elements)
+                   << ReferenceParameter(u"d", m.spacing, WavelengthUnit)
+                   << ReferenceParameter(u"β", m.phaseDeg, u"°");
+        if (m.element == ArrayElement::HalfWaveDipole)
+            parameters << Text(804);
+        break;
+    case ReferenceKind::Horn:
+        name = 543;
+        parameters << ReferenceParameter(u"a", m.apertureA, WavelengthUnit)
+                   << ReferenceParameter(u"b", m.apertureB, WavelengthUnit);
+        break;
+    }
+    if (parameters.isEmpty())
+        return Text(name);
+    // A comma between parameters would read as a decimal separator.
+    const QString separator = QLocale().decimalPoint() == QLatin1String(",") ? QStringLiteral("; ")
+                                                                             : QStringLiteral(", ");
+    return Text(name) + QStringLiteral(" (") + parameters.join(separator) + QLatin1Char(')');
 }
 
 } // namespace
@@ -105,5 +170,10 @@ void ClearPlaneReference(TPlan& plan) {
 
 QString ReferenceSourceText(const TPlaneReference& reference) {
     return reference.source == TPlaneReference::Source::Model ? ReferenceModelText(reference.model)
+                                                              : reference.deckName;
+}
+
+QString ReferenceDisplayName(const TPlaneReference& reference) {
+    return reference.source == TPlaneReference::Source::Model ? NamedModel(reference.model)
                                                               : reference.deckName;
 }

@@ -39,6 +39,13 @@ void SetPlaneReference(TPlan& plan, const TPlaneReference& reference);
 
 void ClearPlaneReference(TPlan& plan);
 
-// What the reference is, for tables and messages: the model's text
-// ("dipole:length=0.5") or the deck's file name.
+// What the reference is, in the machine form `orbitscan` writes: the model's
+// text ("dipole:length=0.5") or the deck's file name.
 QString ReferenceSourceText(const TPlaneReference& reference);
+
+// What the reference is, as the Pattern Metrics window and the printout name
+// it: the model's name in the current language, with its parameters in the
+// user's number format ("Pyramidal horn (a = 2 λ, b = 1.5 λ)", the parameters
+// parted by "; " where the decimal separator is a comma), or the deck's file
+// name. The short and half-wave dipoles are named by their names alone.
+QString ReferenceDisplayName(const TPlaneReference& reference);

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -120,10 +121,33 @@ void TFrm_Metrics::ShowFolder(const TAntenna* antenna, int slot) {
             Grd_Metrics->setItem(PlaneRows + i, 0, Cell(estimates[i]));
         }
     }
+    FitColumns(planes);
+}
+
+void TFrm_Metrics::FitColumns(int planes) {
     // Each column as wide as its longest reason, never narrower than a figure.
+    // A reference's name, long with its parameters, widens its column at most
+    // to the column's share of the table and wraps onto more lines beyond it,
+    // so that every column stays in sight.
+    const bool names = !Grd_Metrics->isRowHidden(ReferenceRow);
+    Grd_Metrics->setRowHidden(ReferenceRow, true);
     Grd_Metrics->resizeColumnsToContents();
-    for (int c = 0; c < planes; ++c)
-        Grd_Metrics->setColumnWidth(c, std::max(FigureColumnWidth, Grd_Metrics->columnWidth(c)));
+    Grd_Metrics->setRowHidden(ReferenceRow, !names);
+    const int sight = Grd_Metrics->width() - 2 * Grd_Metrics->frameWidth() -
+                      Grd_Metrics->verticalHeader()->width() -
+                      style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Grd_Metrics);
+    const int share = sight / std::max(1, planes);
+    // The item's text stands this far inside its cell on either side.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grd_Metrics) + 1;
+    for (int c = 0; c < planes; ++c) {
+        int width = std::max(FigureColumnWidth, Grd_Metrics->columnWidth(c));
+        if (const QTableWidgetItem* name = Grd_Metrics->item(ReferenceRow, c); names && name) {
+            const int whole =
+                Grd_Metrics->fontMetrics().horizontalAdvance(name->text()) + 2 * margin;
+            width = std::max(width, std::min(whole, share));
+        }
+        Grd_Metrics->setColumnWidth(c, width);
+    }
 }
 
 void TFrm_Metrics::ShowSpreadRows(const TAntenna* antenna, int planes) {

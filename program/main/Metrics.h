@@ -33,4 +33,6 @@ private:
     void RefreshCaptions();
     // The repeatability rows, shown when a plane of the folder is averaged.
     void ShowSpreadRows(const TAntenna* antenna, int planes);
+    // The widths of the planes' columns.
+    void FitColumns(int planes);
 };

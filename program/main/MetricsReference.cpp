@@ -35,7 +35,10 @@ void ShowReferenceRows(QTableWidget& grid, const TAntenna* antenna, int planes, 
                 grid.setItem(firstRow + row, column, TextCell(QStringLiteral("-")));
             continue;
         }
-        grid.setItem(firstRow, column, TextCell(ReferenceSourceText(c->reference)));
+        QTableWidgetItem* name = TextCell(ReferenceDisplayName(c->reference));
+        name->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        name->setToolTip(name->text());
+        grid.setItem(firstRow, column, name);
         grid.setItem(firstRow + 1, column, cell(c->theory.halfPowerWidth));
         grid.setItem(firstRow + 2, column, cell(c->theory.firstNullWidth));
         grid.setItem(firstRow + 3, column, cell(c->theory.highestSideLobe));

@@ -138,8 +138,7 @@ void TFrm_SetMax::Btn_OkClick() {
     // A position off the circle is refused like any other bad entry: taken
     // as 0 it would turn the plane where the user never meant it to go.
     if (!isInteger || angle < 0 || angle >= AngleCount) {
-        MessageBox(QStringLiteral("'%1' is not a valid integer value").arg(text), Text(250),
-                   MB_OK | MB_ICONERROR);
+        MessageBox(Text(802).arg(text), Text(250), MB_OK | MB_ICONERROR);
         return;
     }
     // A plane already there is left as it is, and its folder unmodified.

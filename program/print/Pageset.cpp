@@ -35,8 +35,7 @@ bool ReadScale(const QComboBox* box, int& step) {
     const QString text = box->currentText();
     if (ParseScaleStep(text, step))
         return true;
-    MessageBox(QStringLiteral("'%1' is not a valid integer value").arg(text), Text(250),
-               MB_OK | MB_ICONERROR);
+    MessageBox(Text(802).arg(text), Text(250), MB_OK | MB_ICONERROR);
     return false;
 }
 

@@ -27,7 +27,9 @@ std::vector<TPrintedReferenceBlock>
 ReferenceTable(const OneBasedArray<TAntenna*, SlotCount>& antennas);
 
 // Draws the blocks down the flow, between left and right, in the painter's
-// font; nothing when there are none. A row that would cross the page's foot
+// font; nothing when there are none. A value wider than its column takes more
+// lines; a reference's name that would take more than two is given in full
+// under its block, its cell marked "(1)", "(2)" as the note. A row that would cross the page's foot
 // goes on a new page under its block's heading again, the name marked as
 // continued.
 void PrintReferenceTable(QPainter& canvas, const TPageLayout& layout, int left, int right,

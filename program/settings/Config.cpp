@@ -5,6 +5,7 @@
 #include "PopupHints.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
+#include "platform/QtTranslations.h"
 #include "platform/Textes.h"
 
 #include <QDir>
@@ -83,6 +84,7 @@ TIniWindowSettings ReadIniFile() {
     }
 
     LanguageOffset = LanguageOffsetOf(read("PREFERENCES", "Language", "English"));
+    UseQtTranslations(LanguageOffset);
     SetApplicationShowHints(read("PREFERENCES", "Popup Help", "Active") !=
                             QLatin1String("Inactive"));
 
@@ -120,7 +122,7 @@ bool WriteIniStrings(const QString& section,
     TIniFile ini(QString::fromLatin1(IniFileName));
     if (ini.WriteStrings(section, values))
         return true;
-    MessageBox(QStringLiteral("Unable to write to %1").arg(ini.FileName()),
-               QGuiApplication::applicationDisplayName(), MB_OK | MB_ICONERROR);
+    MessageBox(Text(801).arg(ini.FileName()), QGuiApplication::applicationDisplayName(),
+               MB_OK | MB_ICONERROR);
     return false;
 }

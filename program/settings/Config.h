@@ -56,13 +56,14 @@ struct TIniWindowSettings {
 
 // Reads every setting of the profile file, a missing file or key giving its
 // default: the antenna folder (kept only when it exists), the port, the
-// language, pop-up hints, the 3D resolution and drawing mode, the 2D zero
-// position, the pattern marks, the revolutions per acquisition and the spread
-// band, and the four recent files.
+// language (Qt's own texts follow it), pop-up hints, the 3D resolution and
+// drawing mode, the 2D zero position, the pattern marks, the revolutions per
+// acquisition and the spread band, and the four recent files.
 TIniWindowSettings ReadIniFile();
 
 // Writes one value of the profile file. A failed write shows
-// "Unable to write to <file>" and gives false; the caller stops there.
+// "Unable to write to <file>" in the current language and gives false; the
+// caller stops there.
 bool WriteIniString(const QString& section, const QString& key, const QString& value);
 
 // Writes several values of one section of the profile file at once, in one

@@ -1,5 +1,7 @@
 #include "HelpWindow.h"
 
+#include "platform/Textes.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -64,7 +66,7 @@ void THelpWindow::Open(const QString& helpFile, const QString& anchor) {
             Browser->moveCursor(QTextCursor::Start);
     } else {
         Browser->setSource(QUrl());
-        Browser->setPlainText(tr("Cannot find the help file %1.").arg(helpFile));
+        Browser->setPlainText(Text(803).arg(helpFile));
     }
     setWindowTitle(QFileInfo(helpFile).fileName());
     // Asked for from a modal dialog, the help must be modal itself to be usable.

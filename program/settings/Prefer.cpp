@@ -10,6 +10,7 @@
 #include "graph/Tkwgant.h"
 #include "platform/MessageBox.h"
 #include "platform/NamedControl.h"
+#include "platform/QtTranslations.h"
 #include "platform/ShowEvents.h"
 #include "platform/Textes.h"
 
@@ -156,6 +157,9 @@ void TFrm_Prefer::Btn_OkClick() {
     main_.ClearSelection();
     main_.ReleaseCursor();
     LanguageOffset = 1000 * Cmb_Langue->currentIndex();
+    // Qt's own texts, such as the buttons of the message that may follow,
+    // take the language at once.
+    UseQtTranslations(LanguageOffset);
     if (!FolderExistsOrEmpty())
         return;
     Param.AntennaDir = Txt_AntFile->text();

@@ -17,7 +17,7 @@ deb=${debs[0]}
 
 depends=$(dpkg-deb --field "$deb" Depends)
 for package in libqt6widgets6 libqt6printsupport6 libserialport0 libx11-6 \
-    "fonts-liberation2 | fonts-dejavu-core"; do
+    "fonts-liberation2 | fonts-dejavu-core" qt6-translations-l10n; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
 

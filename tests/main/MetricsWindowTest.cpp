@@ -1,6 +1,7 @@
 #include "../support/TextFit.h"
 #include "MainWindowFixture.h"
 
+#include "analysis/PlaneReference.h"
 #include "antenna/PlaneSpread.h"
 #include "main/Metrics.h"
 #include "main/OpenAntennaFile.h"
@@ -11,6 +12,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 
 namespace {
@@ -173,5 +176,74 @@ TEST_F(MainWindowFixture, PatternMetricsCaptionsFitInEveryLanguage) {
             EXPECT_LT(rows->width(), w.Frm_Metrics->Grd_Metrics->width() / 2);
         }
     }
+    LanguageOffset = 0;
+}
+
+// A built-in reference is named in the language of the program with its
+// parameters in the user's number format, each language here with its
+// country's. Its name takes more lines rather than pushing the other
+// columns out of sight.
+TEST_F(MainWindowFixture, PatternMetricsNameABuiltInReferenceInEachLanguage) {
+    const struct {
+        int offset;
+        const char* locale;
+        const char* horn;
+        const char* array;
+    } cases[] = {
+        {0, "en_US", "Pyramidal horn (a = 2 λ, b = 1.5 λ)",
+         "Uniform linear array (N = 4, d = 0.5 λ, β = -90°, half-wave dipoles)"},
+        {1000, "fr_FR", "Cornet pyramidal (a = 2 λ; b = 1,5 λ)",
+         "Réseau linéaire uniforme (N = 4; d = 0,5 λ; β = -90°; dipôles demi-onde)"},
+        {2000, "es_ES", "Bocina piramidal (a = 2 λ; b = 1,5 λ)",
+         "Agrupación lineal uniforme (N = 4; d = 0,5 λ; β = -90°; dipolos de media onda)"},
+        {3000, "it_IT", "Tromba piramidale (a = 2 λ; b = 1,5 λ)",
+         "Schiera lineare uniforme (N = 4; d = 0,5 λ; β = -90°; dipoli a mezz'onda)"},
+        {4000, "pt_BR", "Corneta piramidal (a = 2 λ; b = 1,5 λ)",
+         "Agrupamento linear uniforme (N = 4; d = 0,5 λ; β = -90°; dipolos de meia onda)"},
+    };
+    TFrm_Main& w = Window();
+    Lobe(w.Slots[2]->Plans[1], 0);
+    Lobe(w.Slots[2]->Plans[2], 0);
+    TPlaneReference horn;
+    horn.model.kind = ReferenceKind::Horn;
+    SetPlaneReference(w.Slots[2]->Plans[1], horn);
+    TPlaneReference array;
+    array.cut = ReferenceCut::H;
+    array.model.kind = ReferenceKind::UniformArray;
+    array.model.phaseDeg = -90;
+    array.model.element = ArrayElement::HalfWaveDipole;
+    SetPlaneReference(w.Slots[2]->Plans[2], array);
+    w.SelectedSlot = 2;
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        LanguageOffset = c.offset;
+        w.Mnu_Metrics->trigger();
+        QCoreApplication::processEvents();
+        const TFrm_Metrics& m = *w.Frm_Metrics;
+        const QTableWidget* grid = m.Grd_Metrics;
+        int row = 0;
+        while (row < grid->rowCount() && grid->verticalHeaderItem(row)->text() != Text(563))
+            ++row;
+        ASSERT_LT(row, grid->rowCount());
+        // A parameter stays whole on its line.
+        const QString hornName = CellText(m, row, 0);
+        EXPECT_TRUE(hornName.contains(QStringLiteral("a\u00A0=\u00A02\u00A0λ"))) << c.locale;
+        EXPECT_EQ(QString(hornName).replace(QChar(0x00A0), u' '), QString::fromUtf8(c.horn));
+        EXPECT_EQ(CellText(m, row, 1).replace(QChar(0x00A0), u' '), QString::fromUtf8(c.array));
+
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << c.locale;
+        // The lines the whole name takes where the cell draws its text, inside
+        // the margins the style sets on either side.
+        const QFontMetrics metrics(grid->font());
+        const int margin =
+            grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        for (int column = 0; column < 2; ++column) {
+            const QString name = CellText(m, row, column);
+            const QRect needed = metrics.boundingRect(
+                QRect(0, 0, grid->columnWidth(column) - 2 * margin, 1000), Qt::TextWordWrap, name);
+            EXPECT_GE(grid->rowHeight(row), needed.height()) << c.locale << " " << column;
+        }
+    }
+    QLocale::setDefault(QLocale::c());
     LanguageOffset = 0;
 }

@@ -205,7 +205,7 @@ TEST_F(MainWindowFixture, MetricsWindowShowsTheReferenceRows) {
     SetPlaneReference(w.Slots[2]->Plans[1], dipole);
     w.Mnu_MetricsClick();
     EXPECT_FALSE(m.Grd_Metrics->isRowHidden(rowOf(563)));
-    EXPECT_EQ(m.Grd_Metrics->item(rowOf(563), 0)->text(), QStringLiteral("dipole:length=0.5"));
+    EXPECT_EQ(m.Grd_Metrics->item(rowOf(563), 0)->text(), Text(538));
     EXPECT_EQ(m.Grd_Metrics->item(rowOf(564), 0)->text(), QStringLiteral("78.1"));
     EXPECT_EQ(m.Grd_Metrics->item(rowOf(567), 0)->text(), QStringLiteral("0.0 / 0.0"));
     EXPECT_EQ(m.Grd_Metrics->item(rowOf(563), 1)->text(), QStringLiteral("-"));

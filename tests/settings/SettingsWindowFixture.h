@@ -1,8 +1,9 @@
 #pragma once
 
 #include "../main/MainWindowFixture.h"
-#include "settings/Config.h"
+#include "platform/QtTranslations.h"
 #include "platform/Textes.h"
+#include "settings/Config.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -36,6 +37,7 @@ protected:
         MainWindowFixture::TearDown();
         qputenv("ORBITSCAN_INI_DIR", previousIni);
         LanguageOffset = 0;
+        UseQtTranslations(0);
     }
 
     QString IniPath() const { return QDir(iniFolder.path()).filePath(IniFileName); }
