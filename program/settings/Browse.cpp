@@ -52,9 +52,16 @@ TFrm_Browse::TFrm_Browse(QWidget* parent)
 
 void TFrm_Browse::SetDirectory(const QString& folder) {
     directory_ = QDir::cleanPath(QDir(folder).absolutePath());
+    // elidedText bounds the sum of the glyphs' advances, while the label
+    // needs the text's whole size, which can round a pixel wider: the path is
+    // elided further until that fits too.
     const QFontMetrics metrics(Lab_Directory->font());
-    Lab_Directory->setText(
-        metrics.elidedText(QDir::toNativeSeparators(directory_), Qt::ElideMiddle, 249));
+    const QString path = QDir::toNativeSeparators(directory_);
+    const int room = Lab_Directory->width();
+    QString shown = metrics.elidedText(path, Qt::ElideMiddle, room);
+    for (int width = room - 1; width > 0 && metrics.size(0, shown).width() > room; --width)
+        shown = metrics.elidedText(path, Qt::ElideMiddle, width);
+    Lab_Directory->setText(shown);
     FillDirList();
     FillDrvList();
 }

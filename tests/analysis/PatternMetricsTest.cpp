@@ -194,8 +194,10 @@ TEST_F(PatternMetricsTest, LobesWithoutNullsOrCrossings) {
 // dip or crest, and a shoulder on the main lobe is no side lobe.
 TEST_F(PatternMetricsTest, RipplesAndShouldersAreNoNullsOrSideLobes) {
     TPlan noisy = Reference(200);
+    // The bench's levels stop at its 0 dB full scale.
     for (int k = 0; k < 360; ++k)
-        noisy.Data[k] += (k % 2 == 0 ? 0.3f : -0.3f) * ((k * 7) % 5 == 0 ? 1.0f : 0.5f);
+        noisy.Data[k] = std::min(0.0f, noisy.Data[k] + (k % 2 == 0 ? 0.3f : -0.3f) *
+                                                           ((k * 7) % 5 == 0 ? 1.0f : 0.5f));
     const PlaneMetrics m = MeasurePlane(noisy);
     ASSERT_EQ(m.firstNullWidth.kind, Kind::Exact);
     EXPECT_NEAR(m.firstNullWidth.value, 20.0, 1.0);

@@ -158,18 +158,22 @@ TEST(GraphMarks, SlotViewsMarkTheSelectedPlaneOrEveryShownPlane) {
     EXPECT_GT(backLine(270, ToQColor(clBlue)), 10);
 }
 
-// A damaged file's levels (1e30 dB, infinities, NaN) put some marks far out
-// of the picture: those are left out, the others drawn.
+// A damaged file's levels that read as the floor (NaN, infinities, -1e30 dB)
+// put some marks far out of the picture: those are left out, the others
+// drawn. A level above full scale leaves the plane without marks.
 TEST(GraphMarks, MarksOfLevelsFarOutOfScaleStayInThePicture) {
     GraphPicture pic;
     TPlan p = Lobe(90, clRed);
-    p.Data[90] = 1e30f;
     p.Data[200] = std::numeric_limits<float>::quiet_NaN();
     p.Data[201] = -std::numeric_limits<float>::infinity();
+    p.Data[202] = std::numeric_limits<float>::infinity();
+    p.Data[203] = -1e30f;
     const PatternMarks marks = MarksOf(p.Data);
     ASSERT_EQ(marks.halfPower.size(), 2u);
     for (const TMarkedView view : {TMarkedView::Polar, TMarkedView::Cartesian}) {
         const QImage& image = MarksAlone(pic, p, view);
         EXPECT_GT(CountColour(image, ToQColor(clRed), image.rect()), 50);
     }
+    p.Data[90] = 1e30f;
+    EXPECT_TRUE(MarksOf(p.Data).halfPower.empty());
 }
