@@ -193,9 +193,11 @@ TEST_F(PatternMetricsTest, LobesWithoutNullsOrCrossings) {
 // the reference pattern moves its figures by the ripple, never to a ripple's
 // dip or crest, and a shoulder on the main lobe is no side lobe.
 TEST_F(PatternMetricsTest, RipplesAndShouldersAreNoNullsOrSideLobes) {
+    // The ripple is moved 0.3 dB down as a whole, so that it lifts no level
+    // above full scale (which is damage); the figures are relative to the peak.
     TPlan noisy = Reference(200);
     for (int k = 0; k < 360; ++k)
-        noisy.Data[k] += (k % 2 == 0 ? 0.3f : -0.3f) * ((k * 7) % 5 == 0 ? 1.0f : 0.5f);
+        noisy.Data[k] += (k % 2 == 0 ? 0.3f : -0.3f) * ((k * 7) % 5 == 0 ? 1.0f : 0.5f) - 0.3f;
     const PlaneMetrics m = MeasurePlane(noisy);
     ASSERT_EQ(m.firstNullWidth.kind, Kind::Exact);
     EXPECT_NEAR(m.firstNullWidth.value, 20.0, 1.0);
