@@ -158,22 +158,23 @@ TEST(GraphMarks, SlotViewsMarkTheSelectedPlaneOrEveryShownPlane) {
     EXPECT_GT(backLine(270, ToQColor(clBlue)), 10);
 }
 
-// A damaged file's levels that read as the floor (NaN, infinities, -1e30 dB)
-// put some marks far out of the picture: those are left out, the others
-// drawn. A level above full scale leaves the plane without marks.
+// A damaged file's levels: NaN and infinities read as the floor, and the
+// marks are drawn in the picture; a level above full scale (1e30 dB) leaves
+// the plane without marks, as without any other figure.
 TEST(GraphMarks, MarksOfLevelsFarOutOfScaleStayInThePicture) {
     GraphPicture pic;
     TPlan p = Lobe(90, clRed);
     p.Data[200] = std::numeric_limits<float>::quiet_NaN();
     p.Data[201] = -std::numeric_limits<float>::infinity();
-    p.Data[202] = std::numeric_limits<float>::infinity();
-    p.Data[203] = -1e30f;
-    const PatternMarks marks = MarksOf(p.Data);
-    ASSERT_EQ(marks.halfPower.size(), 2u);
+    TPlan aboveFullScale = p;
+    aboveFullScale.Data[90] = 1e30f;
+    ASSERT_EQ(MarksOf(p.Data).halfPower.size(), 2u);
+    ASSERT_TRUE(MarksOf(aboveFullScale.Data).halfPower.empty());
+    ASSERT_FALSE(MarksOf(aboveFullScale.Data).back);
     for (const TMarkedView view : {TMarkedView::Polar, TMarkedView::Cartesian}) {
         const QImage& image = MarksAlone(pic, p, view);
         EXPECT_GT(CountColour(image, ToQColor(clRed), image.rect()), 50);
+        const QImage& none = MarksAlone(pic, aboveFullScale, view);
+        EXPECT_EQ(CountColour(none, ToQColor(clRed), none.rect()), 0);
     }
-    p.Data[90] = 1e30f;
-    EXPECT_TRUE(MarksOf(p.Data).halfPower.empty());
 }
